@@ -1,0 +1,34 @@
+#pragma once
+// The three seams the automation module runs on. They are bound once at
+// start-up (the Win32 program) or per test (the doubles).
+#include "window_functions.h"
+
+namespace Harrow32 {
+
+// A steady clock: seconds with fractions, only growing; origin free.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double Seconds() = 0;
+};
+
+// Dispatches the user-interface events that are waiting, each to its
+// handler, and returns; returns at once when none is waiting.
+class EventPump {
+public:
+    virtual ~EventPump() = default;
+    virtual void PumpPendingEvents() = 0;
+};
+
+struct Platform {
+    WindowFunctions* windows = nullptr;
+    Clock* clock = nullptr;
+    EventPump* pump = nullptr;
+};
+
+// Binds the seams every operation uses; returns the previous binding so a
+// test can restore it.
+Platform Bind(const Platform& platform);
+const Platform& Bound();
+
+}  // namespace Harrow32

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs every end-to-end scenario (tests/e2e/scenarios/*.sh) under Wine on a
+# virtual display; each scenario exits 0 on pass. Writes "passed failed" to
+# build/e2e/counts.
+set -uo pipefail
+source "$(dirname "$0")/lib.sh"
+e2e_prefix
+e2e_display
+trap e2e_stop EXIT
+passed=0
+failed=0
+for scenario in "$REPO_ROOT"/tests/e2e/scenarios/*.sh; do
+    [ -e "$scenario" ] || continue
+    name=$(basename "$scenario" .sh)
+    log="$E2E_DIR/$name.log"
+    if timeout 600 bash "$scenario" >"$log" 2>&1; then
+        echo "  PASS $name"
+        passed=$((passed + 1))
+    else
+        echo "  FAIL $name (log: $log)"
+        tail -n 20 "$log" | sed 's/^/    /'
+        failed=$((failed + 1))
+    fi
+    wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
+done
+echo "$passed $failed" >"$E2E_DIR/counts"
+echo "end-to-end: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
