@@ -1,0 +1,84 @@
+#include "win32_platform.h"
+
+#include <windows.h>
+
+#include "win32_pump.h"
+
+namespace Harrow32 {
+namespace {
+HWND Hwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+WindowHandle Handle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+}  // namespace
+
+WindowHandle User32WindowFunctions::FindWindowA(const char* className, const char* title) {
+    return Handle(::FindWindowA(className, title));
+}
+
+WindowHandle User32WindowFunctions::FindWindowExA(WindowHandle parent, WindowHandle after,
+                                                  const char* className, const char* title) {
+    // user32 reads parent 0 as "the desktop" and would search the top-level
+    // windows; a missing parent must find nothing.
+    if (parent == 0) return 0;
+    return Handle(::FindWindowExA(Hwnd(parent), Hwnd(after), className, title));
+}
+
+int User32WindowFunctions::GetWindowTextLengthA(WindowHandle window) {
+    if (window == 0) return 0;
+    return ::GetWindowTextLengthA(Hwnd(window));
+}
+
+int User32WindowFunctions::GetWindowTextA(WindowHandle window, char* buffer, int size) {
+    if (window == 0) {
+        if (buffer && size > 0) buffer[0] = '\0';
+        return 0;
+    }
+    return ::GetWindowTextA(Hwnd(window), buffer, size);
+}
+
+std::intptr_t User32WindowFunctions::SendMessageA(WindowHandle window, unsigned message,
+                                                  std::uintptr_t wParam, std::intptr_t lParam) {
+    if (window == 0) return 0;  // never a broadcast or a message to nobody
+    return ::SendMessageA(Hwnd(window), message, wParam, lParam);
+}
+
+bool User32WindowFunctions::SendMessageTimeoutA(WindowHandle window, unsigned message,
+                                                std::uintptr_t wParam, std::intptr_t lParam,
+                                                unsigned timeoutMs, std::intptr_t* result) {
+    DWORD_PTR answer = 0;
+    bool answered = window != 0 &&
+                    ::SendMessageTimeoutA(Hwnd(window), message, wParam, lParam,
+                                          SMTO_ABORTIFHUNG | SMTO_NORMAL, timeoutMs, &answer) != 0;
+    if (result) *result = answered ? static_cast<std::intptr_t>(answer) : 0;
+    return answered;
+}
+
+PerformanceCounterClock::PerformanceCounterClock() {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    frequency_ = frequency.QuadPart;
+}
+
+double PerformanceCounterClock::Seconds() {
+    LARGE_INTEGER count;
+    QueryPerformanceCounter(&count);
+    // Whole seconds and the remainder apart, so the fraction keeps full
+    // precision however long the machine has been up.
+    long long whole = count.QuadPart / frequency_;
+    long long rest = count.QuadPart % frequency_;
+    return static_cast<double>(whole) + static_cast<double>(rest) / static_cast<double>(frequency_);
+}
+
+void Win32EventPump::PumpPendingEvents() { PumpWin32Events(); }
+
+Platform BindWin32Platform() {
+    static User32WindowFunctions windows;
+    static PerformanceCounterClock clock;
+    static Win32EventPump pump;
+    Platform platform;
+    platform.windows = &windows;
+    platform.clock = &clock;
+    platform.pump = &pump;
+    return Bind(platform);
+}
+
+}  // namespace Harrow32

@@ -1,0 +1,41 @@
+#pragma once
+// The real seams of the automation module: user32's A functions, the
+// performance counter as the steady clock, and the Win32 event pump.
+#include "platform.h"
+
+namespace Harrow32 {
+
+// Reads and sends that can time out use SMTO_ABORTIFHUNG | SMTO_NORMAL.
+class User32WindowFunctions : public WindowFunctions {
+public:
+    WindowHandle FindWindowA(const char* className, const char* title) override;
+    WindowHandle FindWindowExA(WindowHandle parent, WindowHandle after, const char* className,
+                               const char* title) override;
+    int GetWindowTextLengthA(WindowHandle window) override;
+    int GetWindowTextA(WindowHandle window, char* buffer, int size) override;
+    std::intptr_t SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                               std::intptr_t lParam) override;
+    bool SendMessageTimeoutA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                             std::intptr_t lParam, unsigned timeoutMs, std::intptr_t* result) override;
+};
+
+// QueryPerformanceCounter in seconds.
+class PerformanceCounterClock : public Clock {
+public:
+    PerformanceCounterClock();
+    double Seconds() override;
+
+private:
+    long long frequency_;
+};
+
+class Win32EventPump : public EventPump {
+public:
+    void PumpPendingEvents() override;
+};
+
+// Binds the three real seams (one instance each, made on first call);
+// returns the previous binding.
+Platform BindWin32Platform();
+
+}  // namespace Harrow32
