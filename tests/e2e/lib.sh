@@ -55,3 +55,22 @@ e2e_run() {  # exe [args...]: runs to its end, returns its exit code
 
 # Converts a Linux path to the Windows one Wine sees (Z: maps /).
 e2e_winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# The stand-in chat-room component "tessel.chat". Both builds register under
+# the same ProgID, so the last registration wins. What the prefix holds now is
+# recorded in $WINEPREFIX/.redoz-component ("working", "failing" or "none").
+e2e_register_component() {  # [failing]
+    local dll="$WIN_BIN/tessel_chat.dll" what=working
+    if [ "${1:-}" = failing ]; then dll="$WIN_BIN/tessel_chat_failing.dll"; what=failing; fi
+    if [ ! -f "$dll" ]; then echo "e2e_register_component: no $dll" >&2; return 1; fi
+    wine regsvr32 /s "$(e2e_winpath "$dll")" >>"$E2E_DIR/wine-out.log" 2>&1 || return 1
+    echo "$what" >"$WINEPREFIX/.redoz-component"
+}
+
+e2e_unregister_component() {  # removes the ProgID and class whichever build holds them
+    local dll="$WIN_BIN/tessel_chat.dll"
+    [ -f "$dll" ] || dll="$WIN_BIN/tessel_chat_failing.dll"
+    if [ ! -f "$dll" ]; then echo "e2e_unregister_component: no component build in $WIN_BIN" >&2; return 1; fi
+    wine regsvr32 /u /s "$(e2e_winpath "$dll")" >>"$E2E_DIR/wine-out.log" 2>&1 || return 1
+    echo none >"$WINEPREFIX/.redoz-component"
+}

@@ -1,0 +1,156 @@
+#include "chat_component.h"
+
+#include <cstdio>
+
+namespace Redoz {
+
+namespace {
+
+// Owns a BSTR; frees it on destruction.
+class Bstr {
+public:
+    explicit Bstr(BSTR text = nullptr) : text_(text) {}
+    Bstr(const Bstr&) = delete;
+    Bstr& operator=(const Bstr&) = delete;
+    ~Bstr() { SysFreeString(text_); }
+    BSTR Get() const { return text_; }
+
+private:
+    BSTR text_;
+};
+
+// Owns a VARIANT; clears it on destruction.
+class Variant {
+public:
+    Variant() { VariantInit(&value_); }
+    Variant(const Variant&) = delete;
+    Variant& operator=(const Variant&) = delete;
+    ~Variant() { VariantClear(&value_); }
+    VARIANT* Put() { return &value_; }
+
+private:
+    VARIANT value_;
+};
+
+// Texts inside the program are Windows-1252; what cannot be shown becomes "?".
+std::string ToCp1252(const wchar_t* text) {
+    if (!text || !*text) return {};
+    const int bytes = WideCharToMultiByte(1252, 0, text, -1, nullptr, 0, "?", nullptr);
+    if (bytes <= 1) return {};
+    std::string out(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(1252, 0, text, -1, out.data(), bytes, "?", nullptr);
+    out.resize(static_cast<std::size_t>(bytes - 1));
+    return out;
+}
+
+std::wstring FromCp1252(const char* text) {
+    const int chars = MultiByteToWideChar(1252, 0, text, -1, nullptr, 0);
+    if (chars <= 1) return {};
+    std::wstring out(static_cast<std::size_t>(chars), L'\0');
+    MultiByteToWideChar(1252, 0, text, -1, out.data(), chars);
+    out.resize(static_cast<std::size_t>(chars - 1));
+    return out;
+}
+
+std::string HexCode(HRESULT hr) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%08lX", static_cast<unsigned long>(hr));
+    return buffer;
+}
+
+// The system's own wording for an HRESULT, without the trailing line break.
+std::string SystemText(HRESULT hr) {
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(hr), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string out = length ? std::string(text, length) : std::string();
+    if (text) LocalFree(text);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' || out.back() == '.'))
+        out.pop_back();
+    return out;
+}
+
+}  // namespace
+
+ComApartment::ComApartment() : hr_(OleInitialize(nullptr)) {}
+
+ComApartment::~ComApartment() {
+    // Every successful OleInitialize (S_FALSE included) needs its uninit.
+    if (SUCCEEDED(hr_)) OleUninitialize();
+}
+
+HRESULT CreateChatComponent(const char* progId, ComPtr<IDispatch>& out, std::string* error) {
+    out.Reset();
+    const std::string name = progId ? progId : "";
+    CLSID clsid{};
+    const std::wstring wideProgId = FromCp1252(name.c_str());
+    HRESULT hr = CLSIDFromProgID(wideProgId.c_str(), &clsid);
+    if (FAILED(hr)) {
+        if (error) *error = "Class \"" + name + "\" is not registered (" + HexCode(hr) + ")";
+        return hr;
+    }
+    hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IDispatch,
+                          reinterpret_cast<void**>(out.Put()));
+    if (FAILED(hr)) {
+        out.Reset();
+        if (error) {
+            *error = "Cannot create \"" + name + "\" (" + HexCode(hr) + ")";
+            const std::string why = SystemText(hr);
+            if (!why.empty()) *error += ": " + why;
+        }
+        return hr;
+    }
+    if (error) error->clear();
+    return S_OK;
+}
+
+bool InvokeMemberById(IDispatch* dispatch, std::int32_t dispid, std::string* error) {
+    if (!dispatch) {
+        if (error) *error = "No component to call (" + HexCode(E_POINTER) + ")";
+        return false;
+    }
+    DISPPARAMS noArguments{nullptr, nullptr, 0, 0};
+    Variant result;  // dropped: the caller relies only on the call's return
+    EXCEPINFO exception{};
+    UINT argumentError = 0;
+    const HRESULT hr = dispatch->Invoke(static_cast<DISPID>(dispid), IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD,
+                                        &noArguments, result.Put(), &exception, &argumentError);
+    if (hr == DISP_E_EXCEPTION && exception.pfnDeferredFillIn) exception.pfnDeferredFillIn(&exception);
+    // The component may fill these even on success; they are ours to free.
+    const Bstr source(exception.bstrSource);
+    const Bstr description(exception.bstrDescription);
+    const Bstr helpFile(exception.bstrHelpFile);
+    if (SUCCEEDED(hr)) {
+        if (error) error->clear();
+        return true;
+    }
+    if (error) {
+        std::string message = "Automation error " + HexCode(hr);
+        std::string detail = ToCp1252(description.Get());
+        if (detail.empty()) detail = SystemText(hr == DISP_E_EXCEPTION && FAILED(exception.scode) ? exception.scode : hr);
+        if (!detail.empty()) message += ": " + detail;
+        const std::string from = ToCp1252(source.Get());
+        if (!from.empty()) message += " (" + from + ")";
+        *error = message;
+    }
+    return false;
+}
+
+ChatComponent::ChatComponent(const char* progId) {
+    if (!apartment_.Ready()) {
+        createError_ = "COM could not be initialised (" + HexCode(apartment_.Result()) + ")";
+        return;
+    }
+    CreateChatComponent(progId, dispatch_, &createError_);
+}
+
+bool ChatComponent::Invoke(std::int32_t dispid, std::string* error) {
+    if (!dispatch_) {
+        if (error) error->clear();
+        return true;
+    }
+    return InvokeMemberById(dispatch_.Get(), dispid, error);
+}
+
+}  // namespace Redoz
