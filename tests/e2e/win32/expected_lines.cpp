@@ -1,0 +1,81 @@
+// Writes the chat lines the program should post, built by its own line
+// builders, one file per line, so that a scenario can compare what the
+// stand-in client received byte for byte.
+//
+//   expected_lines OUT KIND [VALUE...] [/ OUT KIND [VALUE...]]...
+//
+// KIND: advert, enabled, disabled, onload HANDLE, exclusive HANDLE,
+// status DAYS HOURS MINUTES, reason HANDLE REASON, download FILE TIME PERCENT.
+// Values are taken from the wide command line, so any character arrives
+// intact and is converted once, as the program converts its own texts.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "chat_lines.h"
+#include "cp1252.h"
+
+namespace {
+
+std::string ToUtf8(const wchar_t* w) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, w, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1) return {};
+    std::string s(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w, -1, s.data(), n, nullptr, nullptr);
+    s.resize(static_cast<std::size_t>(n - 1));
+    return s;
+}
+
+// One line from KIND and its values; false for an unknown kind or a wrong count.
+bool Build(const std::string& kind, const std::vector<std::string>& v, std::string& line) {
+    using namespace Redoz;
+    const auto want = [&](std::size_t n) { return v.size() == n; };
+    if (kind == "advert" && want(0)) line = AdvertLine();
+    else if (kind == "enabled" && want(0)) line = EnabledLine();
+    else if (kind == "disabled" && want(0)) line = DisabledLine();
+    else if (kind == "onload" && want(1)) line = OnloadLine(W(v[0]));
+    else if (kind == "exclusive" && want(1)) line = ExclusiveLine(W(v[0]));
+    else if (kind == "status" && want(3)) line = StatusLine(W(v[0]), W(v[1]), W(v[2]));
+    else if (kind == "reason" && want(2)) line = ReasonLine(W(v[0]), W(v[1]));
+    else if (kind == "download" && want(3)) line = DownloadLine(W(v[0]), W(v[1]), W(v[2]));
+    else return false;
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    int argc = 0;
+    wchar_t** wargv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (!wargv) return 2;
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(ToUtf8(wargv[i]));
+    LocalFree(wargv);
+
+    std::size_t i = 0;
+    while (i < args.size()) {
+        std::size_t end = i;
+        while (end < args.size() && args[end] != "/") ++end;
+        if (end - i < 2) {
+            std::fprintf(stderr, "expected_lines: OUT KIND [VALUE...] expected\n");
+            return 2;
+        }
+        const std::string& out = args[i];
+        const std::vector<std::string> values(args.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                                              args.begin() + static_cast<std::ptrdiff_t>(end));
+        std::string line;
+        if (!Build(args[i + 1], values, line)) {
+            std::fprintf(stderr, "expected_lines: bad kind or values: %s\n", args[i + 1].c_str());
+            return 2;
+        }
+        std::FILE* f = std::fopen(out.c_str(), "wb");
+        if (!f) return 3;
+        std::fwrite(line.data(), 1, line.size(), f);
+        std::fclose(f);
+        i = end + 1;
+    }
+    return 0;
+}
