@@ -1,0 +1,16 @@
+#pragma once
+// Where the program's Windows-1252 texts meet the platform's UTF-16 ones.
+// Every conversion goes through the one converter in cp1252.h, so a
+// character outside Windows-1252 becomes "?" the same way everywhere.
+#include <string>
+#include <string_view>
+
+namespace Redoz {
+
+std::wstring WideFromUtf8(std::string_view utf8);
+std::string Utf8FromWide(std::wstring_view wide);
+
+std::wstring WideFromCp1252(std::string_view cp1252);
+std::string Cp1252FromWide(std::wstring_view wide);
+
+}  // namespace Redoz
