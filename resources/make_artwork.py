@@ -388,14 +388,17 @@ def make_splash():
     )
     for base, waves, col in layers:
         hs = [hills(x + 0.5, base, waves) for x in range(SPLASH_W)]
+        ridge = tuple(v + 22 for v in col)  # moonlight catches the crest
         c.paint((0, min(hs) - 1, SPLASH_W, SPLASH_H),
-                lambda x, y, hs=hs: clamp(y - hs[int(x)] + 0.5), col)
+                lambda x, y, hs=hs: clamp(y - hs[int(x)] + 0.5),
+                lambda x, y, hs=hs, col=col, ridge=ridge: mix(ridge, col, smoothstep(0.0, 26.0, y - hs[int(x)])))
     # A little mist along the far ridge.
     c.paint((0, 250, SPLASH_W, 360),
             lambda x, y: 0.18 * math.exp(-((y - 300) / 16.0) ** 2), (120, 190, 190))
 
     # The title, its line and the subtitle.
-    draw_text(c, 'QUENNET REDOZ', VIS_W / 2.0, 222, 34, 4.6, (238, 248, 246), tracking=6.0,
+    draw_text(c, 'QUENNET REDOZ', VIS_W / 2.0, 222, 34, 4.6,
+              lambda x, y: mix((252, 253, 248), (176, 226, 222), smoothstep(186.0, 226.0, y)), tracking=6.0,
               shadow=(2.0, 3.0, (2, 20, 28), 0.55))
     rule_y = 240.5
     for x0, x1 in ((118, 238), (299, 419)):
@@ -435,11 +438,13 @@ BG_W, BG_H = 218, 228
 def make_background():
     rnd = random.Random(2024)
     grain = [rnd.uniform(-1.0, 1.0) for _ in range(BG_W * BG_H)]
-    light = (178, 228, 226)
-    deep = (104, 200, 202)
+    # Lightest on the left, where the grey counters and the handle stand;
+    # deeper towards the buttons on the right, which carry black captions.
+    light = (180, 231, 229)
+    deep = (84, 195, 197)
 
     def bg(x, y):
-        t = clamp((x * 0.45 + y * 0.9) / (BG_W * 0.45 + BG_H * 0.9))
+        t = clamp((x / BG_W) ** 1.2 * (0.8 + 0.3 * y / BG_H))
         col = mix(light, deep, smoothstep(0.0, 1.0, t))
         # A broad, faint band of light across the diagonal.
         s = math.exp(-(((x - y * 0.8) - 40) / 38.0) ** 2)
