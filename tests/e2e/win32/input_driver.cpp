@@ -28,11 +28,14 @@
 //   restore CLASS            restores the window as its taskbar button does
 //   minimize CLASS           minimises the window as its taskbar button does
 //   close CLASS              asks the window to close (WM_CLOSE)
+//   track-top CLASS MS       prints the window's top each time it changes, until
+//                            the window is gone or MS have passed
 //   sleep MS                 waits
 #include <windows.h>
 #include <psapi.h>
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -304,6 +307,22 @@ int Run(const std::string& cmd, Args& args) {
     if (cmd == "type") {
         if (!args.Take(a)) return 2;
         Type(a);
+        return 0;
+    }
+    if (cmd == "track-top") {
+        if (!args.Take(a) || !args.Take(b)) return 2;
+        HWND h = FindOrFail(a);
+        if (!h) return 1;
+        long last = LONG_MIN;
+        const DWORD start = GetTickCount();
+        while (IsWindow(h) && static_cast<int>(GetTickCount() - start) < std::atoi(b.c_str())) {
+            RECT r{};
+            if (GetWindowRect(h, &r) && r.top != last) {
+                last = r.top;
+                Emit(std::to_string(r.top));
+            }
+            Sleep(0);
+        }
         return 0;
     }
     if (cmd == "sleep") {

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Splash, prompt and idler window in turn, through real clicks and keys: each
+# appears centred at its size, its controls stand where the tables put them,
+# the focus starts in the text box and Tab walks the tab order. Keeps a
+# screenshot of each window for the documentation.
+set -uo pipefail
+source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../windows_helpers.sh"
+w_setup
+DOCS="$REPO_ROOT/docs"
+mkdir -p "$DOCS"
+
+start_redoz
+drive rect quennetmain
+expect_eq "splash geometry" "$(centred 8055 6375)" "$OUT"
+drive caption quennetmain
+expect_eq "splash caption" "Form1" "$OUT"
+drive child-rects quennetmain
+expect_eq "splash child windows" "" "$OUT"
+screenshot quennetmain "$DOCS/splash.png"
+
+# A click on the frame line at the very bottom-left is a click on the window.
+read -r sx sy sw sh <<<"$(centred 8055 6375)"
+drive click "$sx" "$((sy + sh - 1))" wait-window quennetID 5000 || fail "a click on the frame did not show the prompt"
+drive is-visible quennetmain
+expect_eq "splash hidden after its click" "0" "$OUT"
+drive rect quennetID
+expect_eq "prompt geometry" "$(centred 3255 1335)" "$OUT"
+drive child-rects quennetID
+expect_eq "prompt controls (class x y w h text), in tab order" \
+"Edit $(px 840) $(px 720) $(px 1695) $(px 285) NewUser
+Button $(px 2760) $(px 720) $(px 375) $(px 255) GO" "$OUT"
+drive focus quennetID
+expect_eq "focus on the prompt" "Edit 101 NewUser" "$OUT"
+drive key tab focus quennetID key tab focus quennetID
+expect_eq "Tab on the prompt" "Button 1 GO
+Edit 101 NewUser" "$OUT"
+screenshot quennetID "$DOCS/prompt.png"
+
+# The handle typed over the preset; Enter presses "GO".
+drive key shift+end type "Zoë_42" key enter wait-window quennetmain2 10000 || fail "Enter did not lead to the idler window"
+drive is-visible quennetID
+expect_eq "prompt hidden after GO" "0" "$OUT"
+drive rect quennetmain2
+expect_eq "idler geometry" "$(centred 3255 3375)" "$OUT"
+drive caption quennetmain2
+expect_eq "idler caption" "Quénnøt Idlér" "$OUT"
+drive child-rects quennetmain2
+expect_eq "idler controls, in tab order" \
+"Edit $(px 1680) $(px 480) $(px 1455) $(px 285) Reason...
+Button $(px 120) $(px 1830) $(px 855) $(px 225) Scroll dL
+Button $(px 2160) $(px 2280) $(px 975) $(px 375) Advertise
+Button $(px 2160) $(px 2880) $(px 975) $(px 375) Start Idle
+RedozComponentSite $(px 3720) $(px 1800) $(px 1530) $(px 570) " "$OUT"
+drive focus quennetmain2
+expect_eq "focus on the idler window" "Edit 105 Reason..." "$OUT"
+drive key tab focus quennetmain2 key tab focus quennetmain2 key tab focus quennetmain2 \
+      key tab focus quennetmain2 key tab focus quennetmain2
+expect_eq "Tab through the idler window" "Button 104 Scroll dL
+Button 102 Advertise
+Button 101 Start Idle
+RedozComponentSite 100 
+Edit 105 Reason..." "$OUT"
+# Enter has no default button to press here: nothing changes.
+drive key enter sleep 300 caption quennetmain2 is-visible quennetmain2
+expect_eq "Enter in the idler window" "Quénnøt Idlér
+1" "$OUT"
+screenshot quennetmain2 "$DOCS/idler.png"
+echo "PASS"
