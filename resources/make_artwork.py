@@ -488,7 +488,7 @@ def make_icon():
         """RGB at one point of the 32 x 32 square, or None outside the emblem."""
         disc = circle_dist(x, y, cx, cy, r)
         # The Q's tail: short and broad, crossing the rim at the bottom right.
-        tail = Strokes([(17.5, 20.0, 28.0, 28.2)], 5.0).dist(x, y)
+        tail = Strokes([(16.5, 24.0, 29.4, 29.6)], 4.4).dist(x, y)
         if min(disc, tail) > 0:
             return None
         # Night disc, a little lighter towards the bottom right.
