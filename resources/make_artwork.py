@@ -331,7 +331,7 @@ def make_splash():
     # Stars: many faint ones, a few bright ones with a cross of light.
     rnd = random.Random(1977)
     for _ in range(140):
-        x, y = rnd.uniform(10, VIS_W - 10), rnd.uniform(10, 270) ** 1.0
+        x, y = rnd.uniform(10, VIS_W - 10), rnd.uniform(10, 270)
         if math.hypot(x - moon_c[0], y - moon_c[1]) < moon_r + 28:
             continue
         if 170 < y < 278 and 30 < x < 510:
@@ -462,7 +462,7 @@ def make_background():
 
 ICON_PALETTE = [
     (0, 0, 0),          # 0 black; also what the transparent pixels hold
-    (128, 128, 128),    # 1 the chat lines' grey
+    GREY,               # 1 the chat lines' grey
     (192, 192, 192),    # 2 light grey
     (255, 255, 255),    # 3 white
     (8, 40, 50),        # 4 night
