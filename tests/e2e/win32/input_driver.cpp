@@ -21,6 +21,7 @@
 //   memory CLASS             "peak_working_set_bytes working_set_bytes" of its process
 //   click X Y                left click at screen point X, Y
 //   click-in CLASS DX DY     left click at DX, DY inside the window
+//   drag-in CLASS X1 Y1 X2 Y2  presses at X1, Y1 inside the window, releases at X2, Y2
 //   key KEY                  press and release KEY: a name (enter, tab, escape,
 //                            f4, space, back, ...), a number (virtual-key code),
 //                            or modifiers joined with + (alt+f4, shift+tab)
@@ -298,6 +299,23 @@ int Run(const std::string& cmd, Args& args) {
         RECT r{};
         GetWindowRect(h, &r);
         Click(r.left + std::atoi(b.c_str()), r.top + std::atoi(c.c_str()));
+        return 0;
+    }
+    if (cmd == "drag-in") {
+        std::string x2, y2;
+        if (!args.Take(a) || !args.Take(b) || !args.Take(c) || !args.Take(x2) || !args.Take(y2)) return 2;
+        HWND h = FindOrFail(a);
+        if (!h) return 1;
+        RECT r{};
+        GetWindowRect(h, &r);
+        SetCursorPos(r.left + std::atoi(b.c_str()), r.top + std::atoi(c.c_str()));
+        Sleep(30);
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        Sleep(30);
+        SetCursorPos(r.left + std::atoi(x2.c_str()), r.top + std::atoi(y2.c_str()));
+        Sleep(30);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        Sleep(30);
         return 0;
     }
     if (cmd == "key") {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Closing any of the windows by the platform's own means (Alt+F4, a taskbar
+# "Close") ends the program with exit code 0: it never runs on with no window
+# on the screen.
+set -uo pipefail
+source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../windows_helpers.sh"
+w_setup
+
+echo "-- the splash window, closed as a taskbar command does"
+start_redoz
+drive close quennetmain
+expect_exit 0
+
+echo "-- the prompt, with Alt+F4"
+start_redoz
+drive click-in quennetmain 100 100 wait-window quennetID 5000 || fail "no prompt"
+drive key alt+f4
+expect_exit 0
+
+echo "-- the idler window, with Alt+F4"
+start_redoz
+to_idler "someone"
+drive key alt+f4
+expect_exit 0
+
+echo "-- the idler window, closed as a taskbar command does"
+start_redoz
+to_idler "someone"
+drive close quennetmain2
+expect_exit 0
+echo "PASS"

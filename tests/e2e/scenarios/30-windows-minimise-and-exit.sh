@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# " -" minimises the idler window and restoring it (as its taskbar button
+# does) brings it back where it was; a click in the title strip between the
+# two squares does nothing; "   X" slides the window upwards 20 pixels a step
+# and the program ends with exit code 0.
+set -uo pipefail
+source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../windows_helpers.sh"
+w_setup
+
+start_redoz
+# This time "GO" is pressed with the mouse and the preset handle is kept.
+drive click-in quennetmain 10 10 wait-window quennetID 5000 || fail "no prompt"
+drive click-in quennetID $(( $(px 2760) + 12 )) $(( $(px 720) + 8 )) wait-window quennetmain2 10000 ||
+    fail "a click on GO did not show the idler window"
+drive rect quennetmain2
+home="$OUT"
+expect_eq "idler geometry" "$(centred 3255 3375)" "$home"
+
+# Label2, the " -" square at the top-left.
+drive click-in quennetmain2 8 8 sleep 300 is-iconic quennetmain2
+expect_eq "minimised by \" -\"" "1" "$OUT"
+drive restore quennetmain2 sleep 300 is-iconic quennetmain2 rect quennetmain2 focus quennetmain2
+expect_eq "restored" "0
+$home
+Edit 105 Reason..." "$OUT"
+
+# Between the squares: the title label, which has no handler.
+drive click-in quennetmain2 108 8 sleep 300 is-iconic quennetmain2 rect quennetmain2
+expect_eq "a click on the title strip" "0
+$home" "$OUT"
+# A press on " -" released on the title, and the other way round, is no click.
+drive drag-in quennetmain2 8 8 108 8 sleep 200 drag-in quennetmain2 108 8 8 8 sleep 200 is-iconic quennetmain2
+expect_eq "no click from a press and a release on different labels" "0" "$OUT"
+read -r _ hy _ _ <<<"$home"
+
+# Label3, the "   X" square at the top-right: the slide, watched from here.
+drive click-in quennetmain2 210 8 track-top quennetmain2 10000
+tops=$(echo "$OUT" | tr '\n' ' ')
+echo "tops seen: $tops"
+prev=$hy
+count=0
+for t in $OUT; do
+    [ "$t" -lt "$prev" ] || fail "the top went from $prev to $t: not upwards"
+    [ $(( (hy - t) % 20 )) -eq 0 ] || fail "the top $t is not a whole number of 20-pixel steps from $hy"
+    prev=$t
+    count=$((count + 1))
+done
+[ "$count" -ge 1 ] || fail "the window never moved"
+# It stops at the first top below minus its width (217 pixels).
+[ "$prev" -ge -237 ] || fail "the window went on to $prev, past the first top below -217"
+expect_exit 0
+echo "PASS"
