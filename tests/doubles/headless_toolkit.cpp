@@ -40,10 +40,10 @@ HeadlessToolkit::FormState& HeadlessToolkit::Make(Form form) {
     FormState& f = forms_[form];
     if (f.made) return f;
     f.made = true;
-    const Redoz::FormSpec& spec = Redoz::Layout(form);
-    f.width = spec.width;
-    f.height = spec.height;
-    for (const Redoz::ControlSpec& c : spec.controls) {
+    const Redoz::FormSpec& table = Redoz::Layout(form);
+    f.width = table.width;
+    f.height = table.height;
+    for (const Redoz::ControlSpec& c : table.controls) {
         ControlState s{c.kind, Redoz::W(c.text)};
         s.intervalMs = c.intervalMs;
         s.timerEnabled = c.kind == ControlKind::Timer && (c.flags & Redoz::kEnabled);
@@ -236,8 +236,8 @@ void HeadlessToolkit::ClickAt(double time, Form form, std::string control) {
 }
 
 std::string HeadlessToolkit::HitTest(Form form, int x, int y) {
-    const Redoz::FormSpec& spec = Redoz::Layout(form);
-    for (const Redoz::ControlSpec& c : spec.controls) {
+    const Redoz::FormSpec& table = Redoz::Layout(form);
+    for (const Redoz::ControlSpec& c : table.controls) {
         if (c.kind == ControlKind::Line || c.kind == ControlKind::Timer) continue;
         if (x >= c.a && x < c.a + c.c && y >= c.b && y < c.b + c.d) return std::string(c.name);
     }
