@@ -45,9 +45,16 @@ bool User32WindowFunctions::SendMessageTimeoutA(WindowHandle window, unsigned me
                                                 std::uintptr_t wParam, std::intptr_t lParam,
                                                 unsigned timeoutMs, std::intptr_t* result) {
     DWORD_PTR answer = 0;
-    bool answered = window != 0 &&
-                    ::SendMessageTimeoutA(Hwnd(window), message, wParam, lParam,
-                                          SMTO_ABORTIFHUNG | SMTO_NORMAL, timeoutMs, &answer) != 0;
+    bool answered = false;
+    if (window != 0) {
+        // Wine 8 ignores the time-out of an ANSI WM_GETTEXTLENGTH to a window
+        // of another program that stopped answering: the call never returns.
+        // The wide form keeps the bound, and under a single-byte code page
+        // such as Windows-1252 it counts the same characters.
+        const auto send = message == WM_GETTEXTLENGTH ? ::SendMessageTimeoutW : ::SendMessageTimeoutA;
+        answered = send(Hwnd(window), message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_NORMAL, timeoutMs,
+                        &answer) != 0;
+    }
     if (result) *result = answered ? static_cast<std::intptr_t>(answer) : 0;
     return answered;
 }

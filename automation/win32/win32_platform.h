@@ -5,7 +5,8 @@
 
 namespace Harrow32 {
 
-// Reads and sends that can time out use SMTO_ABORTIFHUNG | SMTO_NORMAL.
+// Reads and sends that can time out use SMTO_ABORTIFHUNG | SMTO_NORMAL
+// (the length question in its wide form, see SendMessageTimeoutA).
 class User32WindowFunctions : public WindowFunctions {
 public:
     WindowHandle FindWindowA(const char* className, const char* title) override;

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# One line of each of the eight kinds, posted through the real window
+# functions, reaches the front-most chat room byte for byte and in order,
+# past decoy windows that stand in front of it: each lacks one of the four
+# room classes or has it only one level down. Values with markup, quotes, a
+# line break, several hundred characters, nothing at all and a character
+# outside Windows-1252 do not break the line or the transcript.
+set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
+STANDIN_NAME=chat-lines source "$REPO_ROOT/tests/e2e/standin.sh"
+
+decoys=()
+for class in RICHCNTL _AOL_Listbox _AOL_Icon _AOL_Static; do
+    decoys+=(--decoy-missing "$class" --decoy-deep "$class")
+done
+standin_start --rooms 2 "${decoys[@]}"
+expected="$STANDIN_DIR/expected"
+run_within 30 "$WIN_BIN/post_chat_lines.exe" "$(e2e_winpath "$expected")"
+standin_stop
+
+transcript show "$STANDIN_TRANSCRIPT" | cut -c1-160
+# Room 2 is the front-most room; the decoys (11 and up) must get nothing.
+transcript compare "$STANDIN_TRANSCRIPT" "$expected" --room 2 || fail "the transcript differs"
+echo PASS

@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""Reads the stand-in client's transcript and the posters' expected-lines files.
+
+Both are sequences of records: a header line whose last field is the byte
+count, then exactly that many raw bytes, then "\\n". The transcript's header
+is "<unix seconds.ms> <room> <count>", an expected file's is "<count>".
+
+  transcript.py show FILE                 records as UTF-8 (from Windows-1252)
+  transcript.py count FILE                number of records
+  transcript.py compare ACTUAL EXPECTED [--room N]
+                                          same messages, byte for byte, in order
+                                          (and all received by room N)
+"""
+import sys
+
+
+def parse(path):
+    """Returns a list of (header fields, payload bytes); raises ValueError."""
+    with open(path, "rb") as f:
+        data = f.read()
+    records = []
+    at = 0
+    while at < len(data):
+        end = data.find(b"\n", at)
+        if end < 0:
+            raise ValueError(f"{path}: header without end at byte {at}")
+        fields = data[at:end].decode("ascii").split()
+        if not fields or not fields[-1].isdigit():
+            raise ValueError(f"{path}: bad header {data[at:end]!r} at byte {at}")
+        count = int(fields[-1])
+        start = end + 1
+        stop = start + count
+        if stop + 1 > len(data):
+            raise ValueError(f"{path}: record at byte {at} is cut short")
+        if data[stop:stop + 1] != b"\n":
+            raise ValueError(f"{path}: record at byte {at} does not end where its count says")
+        records.append((fields[:-1], data[start:stop]))
+        at = stop + 1
+    return records
+
+
+def shown(payload):
+    """Windows-1252 as readable UTF-8, control characters escaped."""
+    text = payload.decode("cp1252", errors="backslashreplace")
+    return "".join(c if c >= " " else f"\\x{ord(c):02x}" for c in text)
+
+
+def first_difference(a, b):
+    for i, (x, y) in enumerate(zip(a, b)):
+        if x != y:
+            return i
+    return min(len(a), len(b))
+
+
+def compare(actual_path, expected_path, room):
+    actual = parse(actual_path)
+    expected = parse(expected_path)
+    ok = True
+    if len(actual) != len(expected):
+        print(f"{len(actual)} messages received, {len(expected)} expected")
+        ok = False
+    for i, ((fields, got), (_, want)) in enumerate(zip(actual, expected)):
+        if got != want:
+            at = first_difference(got, want)
+            print(f"message {i + 1}: differs at byte {at} ({len(got)} bytes received, {len(want)} expected)")
+            print(f"  received: {shown(got[max(0, at - 20):at + 40])}")
+            print(f"  expected: {shown(want[max(0, at - 20):at + 40])}")
+            ok = False
+        if room is not None and (len(fields) < 2 or fields[1] != str(room)):
+            print(f"message {i + 1}: received by room {fields[1] if len(fields) > 1 else '?'}, expected room {room}")
+            ok = False
+    for i, (_, got) in enumerate(actual[len(expected):], len(expected) + 1):
+        print(f"extra message {i}: {shown(got)}")
+    for i, (_, want) in enumerate(expected[len(actual):], len(actual) + 1):
+        print(f"missing message {i}: {shown(want)}")
+    if ok:
+        print(f"{len(actual)} messages match byte for byte")
+    return ok
+
+
+def main(argv):
+    try:
+        if len(argv) == 3 and argv[1] == "show":
+            for fields, payload in parse(argv[2]):
+                print(" ".join(fields), len(payload), shown(payload))
+            return 0
+        if len(argv) == 3 and argv[1] == "count":
+            print(len(parse(argv[2])))
+            return 0
+        if len(argv) in (4, 6) and argv[1] == "compare":
+            room = None
+            if len(argv) == 6:
+                if argv[4] != "--room":
+                    raise SystemExit(__doc__)
+                room = int(argv[5])
+            return 0 if compare(argv[2], argv[3], room) else 1
+    except (OSError, ValueError) as error:
+        print(error)
+        return 1
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
