@@ -177,6 +177,23 @@ TEST_F(DownloadFields, WindowChangedAfterTheSearchIsReadAsItIsThen) {
     pumps = 0;
     EXPECT_EQ(Harrow32::DownloadFileName(), "");
     EXPECT_EQ(pumps, 8);
+
+    const auto u = AddTransfer(sim, client, "File Transfer - 1%", "Now Downloading x", "About 1 minutes");
+    // The second label's lookup is made even when the first found nothing
+    // (then it starts from the front again and finds nothing either).
+    afterSearch([&] {
+        sim.Destroy(u.fileLabel);
+        sim.Destroy(u.timeLabel);
+    });
+    EXPECT_EQ(Harrow32::DownloadTimeLeft(), "");
+    int labelFinds = 0;  // the search's, then the two of the read
+    for (const auto& f : sim.CallsOf(Fn::FindWindowEx)) {
+        if (f.window != u.window) continue;
+        ++labelFinds;
+        EXPECT_EQ(f.after, 0u);
+        EXPECT_EQ(f.className, "_AOL_Static");
+    }
+    EXPECT_EQ(labelFinds, 3);
 }
 
 TEST_F(DownloadFields, ThreeFieldsOfOneLineComeFromDifferentMoments) {
