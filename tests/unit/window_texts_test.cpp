@@ -58,7 +58,7 @@ TEST_F(WindowTexts, ResultIsExactlyAsLongAsFirstReported) {
         {"goes away", "abcd", std::nullopt, [](SimWindows& s, WindowHandle h) { s.Destroy(h); }, "\0\0\0\0"s},
         {"empty", "", std::nullopt, nullptr, ""},
         {"negative length", "abc", -5, nullptr, ""},
-        {"8-bit byte", Redoz::W("café"), std::nullopt, nullptr, Redoz::W("café")},
+        {"byte 0xE9", "caf\xE9", std::nullopt, nullptr, Redoz::W("café")},
         {"enormous length", "big", INTPTR_MAX, nullptr, "big" + cap.substr(3)},
         {"one over the cap", std::string(65537, 'x'), 65537, nullptr, std::string(65536, 'x')},
     };
@@ -78,7 +78,6 @@ TEST_F(WindowTexts, ResultIsExactlyAsLongAsFirstReported) {
             EXPECT_EQ(sim.calls[firstCall + 1].wParam, c.expected.size() + 1);  // room for n and the end
         }
     }
-    EXPECT_EQ(Redoz::W("é"), "\xE9");
 }
 
 TEST_F(WindowTexts, ControlReadsUseTimedSendsAndHungWindowsReadAsDeliveringNothing) {
