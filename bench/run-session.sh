@@ -45,11 +45,16 @@ our_wineserver() {
 e2e_register_component
 session_start_client --transfer --transfer-caption "File Transfer - 45%" \
     --transfer-file "Now Downloading holiday.jpg" --transfer-time "About 5 minutes remaining."
+# What the wineserver spends with only the client running: the baseline
+# for its figures below.
+server=$(our_wineserver)
+base_from=$(cpu_ticks "${server:-0}"); base_t0=$(now)
+sleep 20
+base_to=$(cpu_ticks "${server:-0}"); base_t1=$(now)
 session_start_program "bench"
 drive wait-window quennetmain2 15000
 session_wait_lines 2
 drive click-in quennetmain2 $IDLER_SCROLL
-server=$(our_wineserver)
 
 # Sampling starts just before the start click.
 ( while :; do
@@ -114,6 +119,9 @@ awk -v hz="$hz" -v e="$enabled" -v list="${ticks[*]}" '
                 qw, 100 * qp / qw, 100 * qs / qw
     }' "$samples"
 
+awk -v a="$base_from" -v b="$base_to" -v t0="$base_t0" -v t1="$base_t1" -v hz="$hz" 'BEGIN {
+    printf "baseline, the client alone for %.1f s: wineserver %.2f s (%.3f%%)\n",
+        t1 - t0, (b - a) / hz, 100 * (b - a) / hz / (t1 - t0) }'
 echo
 echo "== memory"
 read -r peak current <<<"$memory"
