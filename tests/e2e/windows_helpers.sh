@@ -11,6 +11,11 @@ w_setup() {  # prefix and display; our own display when none is given
         W_OWN_DISPLAY=1
     fi
     trap w_teardown EXIT
+    # A prefix left with the failing component registered would end every
+    # run at load; these scenarios are about the windows.
+    if [ "$(cat "$WINEPREFIX/.redoz-component" 2>/dev/null)" = failing ] && declare -F e2e_register_component >/dev/null; then
+        e2e_register_component
+    fi
 }
 
 w_teardown() {
@@ -79,7 +84,9 @@ screenshot() {  # class file
     local x y w h
     read -r x y w h <<<"$OUT"
     import -window root -display "$DISPLAY" "png:$E2E_DIR/root-$$.png" || fail "screenshot failed"
-    convert "$E2E_DIR/root-$$.png" -crop "${w}x${h}+${x}+${y}" +repage "$2"
+    # Without time stamps, so that an unchanged window gives the same file.
+    convert "$E2E_DIR/root-$$.png" -crop "${w}x${h}+${x}+${y}" +repage -strip \
+        -define png:exclude-chunks=date,time "$2"
     rm -f "$E2E_DIR/root-$$.png"
     echo "screenshot: $2"
 }

@@ -354,7 +354,9 @@ LRESULT Win32Toolkit::Handle(Window& w, UINT message, WPARAM wParam, LPARAM lPar
         DrawButton(w, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED)
+        // An owner-drawn button reports the second click of a quick pair as
+        // a double click; to the user it is one more click.
+        if (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == BN_DOUBLECLICKED)
             if (Control* c = ById(w, LOWORD(wParam)))
                 if (c->spec->kind == ControlKind::Button || c->spec->kind == ControlKind::CheckBox)
                     DeliverClick(w, c->spec->name);
@@ -364,8 +366,11 @@ LRESULT Win32Toolkit::Handle(Window& w, UINT message, WPARAM wParam, LPARAM lPar
         for (const auto& c : w.controls)
             if (c.spec->flags & kDefaultButton) return MAKELRESULT(c.id, DC_HASDEFID);
         return 0;
-    case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        // The second press of a double click makes no second click.
+        w.pressed = -2;
+        return 0;
+    case WM_LBUTTONDOWN:
         // A click is a press and a release on the same control.
         w.pressed = HitTest(w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         SetCapture(w.hwnd);
@@ -480,7 +485,7 @@ void Win32Toolkit::DrawButton(Window& w, const DRAWITEMSTRUCT& item) {
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (item.itemState & ODS_FOCUS) {
         RECT focus = r;
-        InflateRect(&focus, -3, -3);
+        InflateRect(&focus, -2, -2);
         DrawFocusRect(dc, &focus);
     }
 }

@@ -32,10 +32,12 @@ expect_eq "prompt controls (class x y w h text), in tab order" \
 Button $(px 2760) $(px 720) $(px 375) $(px 255) GO" "$OUT"
 drive focus quennetID
 expect_eq "focus on the prompt" "Edit 101 NewUser" "$OUT"
-drive key tab focus quennetID key tab focus quennetID
-expect_eq "Tab on the prompt" "Button 1 GO
-Edit 101 NewUser" "$OUT"
+drive key tab focus quennetID
+expect_eq "Tab on the prompt" "Button 1 GO" "$OUT"
+# Photographed without a blinking caret, so that the picture stays the same.
 screenshot quennetID "$DOCS/prompt.png"
+drive key tab focus quennetID
+expect_eq "Tab back" "Edit 101 NewUser" "$OUT"
 
 # The handle typed over the preset; Enter presses "GO".
 drive key shift+end type "Zoë_42" key enter wait-window quennetmain2 10000 || fail "Enter did not lead to the idler window"
@@ -65,5 +67,7 @@ Edit 105 Reason..." "$OUT"
 drive key enter sleep 300 caption quennetmain2 is-visible quennetmain2
 expect_eq "Enter in the idler window" "Quénnøt Idlér
 1" "$OUT"
+drive key shift+tab focus quennetmain2
+expect_eq "Shift+Tab to the component" "RedozComponentSite 100 " "$OUT"
 screenshot quennetmain2 "$DOCS/idler.png"
 echo "PASS"
