@@ -25,13 +25,15 @@ e2e_register_component
 session_start_client --transfer --transfer-caption "File Transfer - 45%" \
     --transfer-file "AOL Is Now Downloading holiday photos 2003.zip" --transfer-time "ABOUT 12 MINUTES REMAINING."
 
+# Gaps are measured between the client's receipts; a wait starts only once
+# the line before it has been received, so no gap can be shorter than its wait.
 session_start_program "$handle"
 drive wait-window quennetmain2 15000
 session_wait_lines 2
 [ "$(drive_get is-visible quennetmain is-visible quennetID | tr '\n' ' ')" = "0 0 " ]
 session_check_line 0 advert
 session_check_line 1 onload
-session_gap 0 1 0.45 1.6
+session_gap 0 1 0.49 1.6
 
 # The away reason replaces the preset; "Scroll dL" is ticked before the start.
 drive click-in quennetmain2 $IDLER_REASON key end key shift+home type "$reason"
@@ -47,8 +49,8 @@ session_check_line 3 status
 session_check_line 4 reason
 session_check_line 5 download
 session_gap 2 3 59.9 61.0
-session_gap 3 4 0.55 0.9
-session_gap 4 5 0.45 1.2
+session_gap 3 4 0.59 1.0
+session_gap 4 5 0.49 1.3
 
 drive click-in quennetmain2 $IDLER_START
 session_wait_lines 7
@@ -59,7 +61,7 @@ drive click-in quennetmain2 $IDLER_ADVERTISE
 session_wait_lines 9
 session_check_line 7 advert
 session_check_line 8 exclusive
-session_gap 7 8 0.45 1.6
+session_gap 7 8 0.49 1.6
 
 drive click-in quennetmain2 $IDLER_EXIT
 rc=0
