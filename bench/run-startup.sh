@@ -35,6 +35,8 @@ awk -v r="$redoz_ms" -v m="$minimal_ms" \
 
 echo "== peak working set"
 start_redoz
+drive memory quennetmain || fail "cannot read the working set"
+read -r splash_peak _ <<<"$OUT"
 to_idler "bench"
 drive memory quennetmain2 || fail "cannot read the working set"
 read -r peak now <<<"$OUT"
@@ -45,9 +47,13 @@ drive wait-window bench_minimal_window 20000 memory bench_minimal_window close b
     fail "cannot read the minimal program's working set"
 read -r minimal_peak _ <<<"$OUT"
 wait "$MINIMAL_PID"
-awk -v p="$peak" -v n="$now" -v m="$minimal_peak" 'BEGIN {
+# Under Wine a working set also counts Wine's own libraries: the minimal
+# program's figure is the floor, and the difference is the program's own.
+awk -v p="$peak" -v n="$now" -v m="$minimal_peak" -v s="$splash_peak" 'BEGIN {
+    printf "splash_peak_working_set_mb: %.2f\n", s / 1048576
     printf "idler_peak_working_set_mb: %.2f (now %.2f; goal: under 8)\n", p / 1048576, n / 1048576
-    printf "minimal_peak_working_set_mb: %.2f\n", m / 1048576 }'
+    printf "minimal_peak_working_set_mb: %.2f\n", m / 1048576
+    printf "idler_over_minimal_mb: %.2f\n", (p - m) / 1048576 }'
 
 echo "== size"
 size=$(stat -c %s "$WIN_BIN/redoz.exe")
