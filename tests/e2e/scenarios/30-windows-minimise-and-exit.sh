@@ -17,13 +17,13 @@ drive rect quennetmain2
 home="$OUT"
 expect_eq "idler geometry" "$(centred 3255 3375)" "$home"
 
-# Label2, the " -" square at the top-left.
-drive click-in quennetmain2 8 8 sleep 300 is-iconic quennetmain2
-expect_eq "minimised by \" -\"" "1" "$OUT"
-drive restore quennetmain2 sleep 300 is-iconic quennetmain2 rect quennetmain2 focus quennetmain2
-expect_eq "restored" "0
-$home
-Edit 105 Reason..." "$OUT"
+# Label2, the " -" square at the top-left; what was typed stays.
+drive click-in quennetmain2 160 41 key end key shift+home type "back in 5"
+drive click-in quennetmain2 8 8 wait-iconic quennetmain2 5000 || fail "\" -\" did not minimise the window"
+drive restore quennetmain2 wait-restored quennetmain2 5000 || fail "the window did not come back"
+drive rect quennetmain2 focus quennetmain2
+expect_eq "restored where it was, the focus and the text as they were" "$home
+Edit 105 back in 5" "$OUT"
 
 # Between the squares: the title label, which has no handler.
 drive click-in quennetmain2 108 8 sleep 300 is-iconic quennetmain2 rect quennetmain2

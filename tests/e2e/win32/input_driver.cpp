@@ -11,6 +11,8 @@
 //
 //   wait-window CLASS [MS]   until a window of CLASS is visible (default 10000)
 //   wait-gone CLASS [MS]     until no visible window of CLASS remains
+//   wait-iconic CLASS [MS]   until the window is minimised
+//   wait-restored CLASS [MS] until the window is visible and not minimised
 //   rect CLASS               "x y w h" of the window
 //   child-rects CLASS        per child: "class x y w h text" (x, y relative to the window)
 //   focus CLASS              "class id text" of the control with the keyboard focus
@@ -228,6 +230,18 @@ int Run(const std::string& cmd, Args& args) {
         const int ms = args.OptionalNumber(10000);
         if (WaitFor(ms, [&] { HWND h = Find(a); return !h || !IsWindowVisible(h); })) return 0;
         Fail("timed out waiting for " + a + " to go");
+        return 1;
+    }
+    if (cmd == "wait-iconic" || cmd == "wait-restored") {
+        if (!args.Take(a)) return 2;
+        const int ms = args.OptionalNumber(10000);
+        const bool iconic = cmd == "wait-iconic";
+        if (WaitFor(ms, [&] {
+                HWND h = Find(a);
+                return h && IsWindowVisible(h) && (IsIconic(h) != 0) == iconic;
+            }))
+            return 0;
+        Fail("timed out: " + cmd + " " + a);
         return 1;
     }
     if (cmd == "rect" || cmd == "child-rects" || cmd == "focus" || cmd == "is-iconic" || cmd == "is-visible" ||
