@@ -5,11 +5,21 @@
 
 namespace Harrow32 {
 
+namespace {
+// The longest an idle pass yields. Longer yields save processor time but
+// make a wait end later (bench/run-waits.sh shows both).
+constexpr DWORD kYieldMs = 1;
+}  // namespace
+
 void PumpWin32Events() {
+    // One look at the queue that also yields: returns at once when anything
+    // is waiting, otherwise when input arrives or the short yield is over.
+    // Under Wine every queue call is a round trip to the server, so the idle
+    // pass makes just this one.
+    const DWORD woke = MsgWaitForMultipleObjectsEx(0, nullptr, kYieldMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    if (woke == WAIT_TIMEOUT) return;
     MSG msg;
-    bool any = false;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        any = true;
         if (msg.message == WM_QUIT) {
             // Someone ended the program inside a wait: leave the quit for the
             // main loop, and do not spin on it while the wait runs out.
@@ -24,7 +34,6 @@ void PumpWin32Events() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    if (!any) MsgWaitForMultipleObjectsEx(0, nullptr, 1, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
 TimerResolution::TimerResolution() : active_(timeBeginPeriod(1) == TIMERR_NOERROR) {}
