@@ -7,9 +7,10 @@ is "<unix seconds.ms> <room> <count>", an expected file's is "<count>".
 
   transcript.py show FILE                 records as UTF-8 (from Windows-1252)
   transcript.py count FILE                number of records
-  transcript.py compare ACTUAL EXPECTED [--room N]
+  transcript.py compare ACTUAL EXPECTED [--room N] [--skip K]
                                           same messages, byte for byte, in order
-                                          (and all received by room N)
+                                          (all received by room N; the first K
+                                          received ones left out)
 """
 import sys
 
@@ -52,8 +53,8 @@ def first_difference(a, b):
     return min(len(a), len(b))
 
 
-def compare(actual_path, expected_path, room):
-    actual = parse(actual_path)
+def compare(actual_path, expected_path, room, skip):
+    actual = parse(actual_path)[skip:]
     expected = parse(expected_path)
     ok = True
     if len(actual) != len(expected):
@@ -87,13 +88,14 @@ def main(argv):
         if len(argv) == 3 and argv[1] == "count":
             print(len(parse(argv[2])))
             return 0
-        if len(argv) in (4, 6) and argv[1] == "compare":
-            room = None
-            if len(argv) == 6:
-                if argv[4] != "--room":
-                    raise SystemExit(__doc__)
-                room = int(argv[5])
-            return 0 if compare(argv[2], argv[3], room) else 1
+        if len(argv) >= 4 and len(argv) % 2 == 0 and argv[1] == "compare":
+            options = dict(zip(argv[4::2], argv[5::2]))
+            if not set(options) <= {"--room", "--skip"}:
+                print(__doc__)
+                return 2
+            room = int(options["--room"]) if "--room" in options else None
+            skip = int(options.get("--skip", 0))
+            return 0 if compare(argv[2], argv[3], room, skip) else 1
     except (OSError, ValueError) as error:
         print(error)
         return 1
