@@ -43,6 +43,12 @@ void WriteMarker(const std::string& path, const char* text) {
     CloseHandle(file);
 }
 
+// The thread that calls this stops answering messages for a long time.
+void HangNow() {
+    WriteMarker(g_options.hungMarker, "hung\n");
+    Sleep(static_cast<DWORD>(g_options.hangForMs));
+}
+
 void UseGuiFont(HWND control) {
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
 }
@@ -91,8 +97,7 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             // The one thread stops pumping: no window of ours answers a
             // message until the sleep ends.
             KillTimer(window, kHangTimer);
-            WriteMarker(g_options.hungMarker, "hung\n");
-            Sleep(static_cast<DWORD>(g_options.hangForMs));
+            HangNow();
             return 0;
         }
         break;
@@ -178,12 +183,52 @@ void OpenRooms() {
     }
 }
 
+HWND TimeLabel(HWND transfer) {
+    return Control(transfer, "_AOL_Static", g_options.transferTime.c_str(), SS_LEFT | SS_NOPREFIX, 12, 36, 390, 18,
+                   0, WS_EX_NOPARENTNOTIFY);
+}
+
+struct LabelThreadStart {
+    HWND transfer;
+    HANDLE made;
+};
+
+void CALLBACK HangLabelThread(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    HangNow();
+}
+
+// Makes the time label on a thread of its own and answers its messages
+// until the hang.
+DWORD WINAPI TimeLabelThread(void* parameter) {
+    auto* start = static_cast<LabelThreadStart*>(parameter);
+    TimeLabel(start->transfer);
+    SetEvent(start->made);
+    if (g_options.hangAfterMs >= 0) SetTimer(nullptr, 0, static_cast<UINT>(g_options.hangAfterMs), HangLabelThread);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+    return 0;
+}
+
 void OpenTransfer() {
     HWND window = CreateChild(g_options.transferCaption, 420, 420, 420, 150);
     if (g_options.transferStatics >= 1)
         Control(window, "_AOL_Static", g_options.transferFile.c_str(), SS_LEFT | SS_NOPREFIX, 12, 12, 390, 18);
-    if (g_options.transferStatics >= 2)
-        Control(window, "_AOL_Static", g_options.transferTime.c_str(), SS_LEFT | SS_NOPREFIX, 12, 36, 390, 18);
+    if (g_options.transferStatics >= 2) {
+        if (g_options.hangTimeLabelOnly) {
+            // Made before anything else is added, so it stays the second
+            // label; the messages its making sends us are answered meanwhile.
+            static LabelThreadStart start;
+            start = {window, CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+            CloseHandle(CreateThread(nullptr, 0, TimeLabelThread, &start, 0, nullptr));
+            while (MsgWaitForMultipleObjects(1, &start.made, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+                MSG msg;
+                PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+            }
+        } else {
+            TimeLabel(window);
+        }
+    }
     Control(window, "BUTTON", "Cancel", BS_PUSHBUTTON, 316, 70, 80, 26);
 }
 
@@ -250,7 +295,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     ShowWindow(frame, show == SW_HIDE ? SW_SHOWNORMAL : show);
     UpdateWindow(frame);
     WriteMarker(g_options.ready, "ready\n");
-    if (g_options.hangAfterMs >= 0) SetTimer(frame, kHangTimer, static_cast<UINT>(g_options.hangAfterMs), nullptr);
+    if (g_options.hangAfterMs >= 0 && !g_options.hangTimeLabelOnly)
+        SetTimer(frame, kHangTimer, static_cast<UINT>(g_options.hangAfterMs), nullptr);
 
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {

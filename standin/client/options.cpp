@@ -19,6 +19,8 @@ const char* const kUsage =
     "  --transfer-statics N     how many _AOL_Static children, 0..2 (implies --transfer)\n"
     "  --hang-after MS          stop answering messages after MS milliseconds\n"
     "  --hang-for MS            for this long (default 60000)\n"
+    "  --hang-time-label-only   only the file-transfer window's second label hangs\n"
+    "                           (implies --transfer)\n"
     "  --hung PATH              write PATH just before the hang begins\n";
 
 namespace {
@@ -40,11 +42,20 @@ bool IsRoomClass(const std::string& name) {
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (i + 1 >= argc && option != "--transfer") {
+        if (option == "--transfer") {
+            options.transfer = true;
+            continue;
+        }
+        if (option == "--hang-time-label-only") {
+            options.transfer = true;
+            options.hangTimeLabelOnly = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
             error = "missing value or unknown option: " + option;
             return false;
         }
-        auto value = [&]() -> const char* { return option == "--transfer" ? "" : argv[++i]; };
+        auto value = [&]() -> const char* { return argv[++i]; };
         if (option == "--transcript") {
             options.transcript = value();
         } else if (option == "--ready") {
@@ -57,8 +68,6 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             std::string name = value();
             if (!IsRoomClass(name)) { error = option + " takes one of the four room classes"; return false; }
             (option == "--decoy-missing" ? options.decoyMissing : options.decoyDeep).push_back(name);
-        } else if (option == "--transfer") {
-            options.transfer = true;
         } else if (option == "--transfer-caption") {
             options.transfer = true;
             options.transferCaption = value();

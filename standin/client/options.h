@@ -23,9 +23,12 @@ struct Options {
     int transferStatics = 2;  // how many "_AOL_Static" children it has (0..2)
 
     // After hangAfterMs the client's one thread sleeps for hangForMs inside
-    // a handler, so none of its windows answers a message meanwhile.
+    // a handler, so none of its windows answers a message meanwhile. With
+    // hangTimeLabelOnly the file-transfer window's second label is made by a
+    // thread of its own, and only that thread hangs.
     int hangAfterMs = -1;
     int hangForMs = 60000;
+    bool hangTimeLabelOnly = false;
     std::string hungMarker;   // written just before the hang begins
 };
 

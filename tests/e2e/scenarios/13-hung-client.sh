@@ -1,24 +1,45 @@
 #!/usr/bin/env bash
-# A client whose windows stop answering messages: reading the download
-# fields gives up on each message after the bound (1000 ms) and returns, so
-# the program does not freeze. Each field costs at most the two messages of
-# the one label read; with no answer the window does not pass as a
-# file-transfer window and the fields read "n/a".
+# A client whose windows stop answering messages: each read gives up on each
+# message after the bound (1000 ms) and returns, so the program does not
+# freeze.
+#  1. The whole client hangs: the file-transfer window's first label does not
+#     answer, so the window does not pass as one and every field is "n/a".
+#  2. Only the label with the time left hangs: that field comes back empty,
+#     the other two are read as usual.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 STANDIN_NAME=hung-client source "$REPO_ROOT/tests/e2e/standin.sh"
 
 hung="$STANDIN_DIR/hung"
-rm -f "$hung"
-standin_start --rooms 0 --transfer --hang-after 100 --hang-for 60000 --hung "$(e2e_winpath "$hung")"
-for _ in $(seq 100); do [ -f "$hung" ] && break; sleep 0.1; done
-[ -f "$hung" ] || fail "the stand-in did not start its hang"
 
-started=$(date +%s.%N)
+start_hung() {  # stand-in options...: starts it and waits until it hangs
+    rm -f "$hung"
+    standin_start --rooms 0 --hang-after 100 --hang-for 60000 --hung "$(e2e_winpath "$hung")" "$@"
+    for _ in $(seq 100); do [ -f "$hung" ] && return 0; sleep 0.1; done
+    fail "the stand-in did not start its hang"
+}
+
+# A read of one label is two messages, each bounded by 1000 ms; some slack
+# for Wine.
+check_bounds() {  # FIELD-NAME MAX-MS ...
+    local name limit ms
+    while [ $# -gt 0 ]; do
+        name=$1 limit=$2; shift 2
+        ms=$(sed -n "s/^$name=\[.*\] \([0-9]*\)$/\1/p" "$STANDIN_DIR/fields")
+        echo "$name took $ms ms (bound $limit ms)"
+        [ -n "$ms" ] && [ "$ms" -le "$limit" ] || fail "$name took too long"
+    done
+}
+
+echo "the whole client hangs"
+start_hung --transfer
 check_fields n/a n/a n/a
-awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "all three fields read in %.2f s\n", b - a }'
-# Two messages per field, each bounded by 1000 ms, and some slack for Wine.
-awk '{ ms = $NF; if (ms > 2500) { print "too slow: " $0; bad = 1 } } END { exit bad }' "$STANDIN_DIR/fields" \
-    || fail "a field took longer than its messages' bound"
+check_bounds DownloadFileName 2500 DownloadTimeLeft 2500 DownloadPercent 2500
+standin_stop
+
+echo "only the time-left label hangs"
+start_hung --hang-time-label-only
+check_fields "holiday.jpg" "" "45"
+check_bounds DownloadFileName 500 DownloadTimeLeft 2500 DownloadPercent 500
 standin_stop
 echo PASS
