@@ -146,7 +146,7 @@ void AddRoomControls(HWND room, int number, const std::vector<std::string>& miss
         place("_AOL_Static", x, y);
         Control(parent, "_AOL_Static", title, SS_LEFT, x, y, 380, 18);
     }
-    HWND shown = Control(room, "LISTBOX", "", WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 8, 28, 380, 220, 0,
+    HWND shown = Control(room, "LISTBOX", "", WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOSEL, 8, 28, 380, 220, 0,
                          WS_EX_CLIENTEDGE);
     if (!Listed(missing, "_AOL_Listbox")) {
         int x = 396, y = 28;

@@ -22,8 +22,18 @@ void SendIntoRoom(HWND window, RichState& state) {
     if (state.outlet.transcript) state.outlet.transcript->Record(state.outlet.room, message);
     if (state.outlet.shown) {
         const std::string line = "\x9B " + ShownText(message);
-        LRESULT index = SendMessageA(state.outlet.shown, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-        if (index >= 0) SendMessageA(state.outlet.shown, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+        HWND list = state.outlet.shown;
+        LRESULT index = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+        if (index >= 0) SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+        // Long lines can be scrolled to.
+        HDC dc = GetDC(list);
+        HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
+        SIZE extent = {};
+        GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+        SelectObject(dc, oldFont);
+        ReleaseDC(list, dc);
+        const LRESULT wide = SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0);
+        if (extent.cx + 8 > wide) SendMessageA(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent.cx + 8), 0);
     }
     InvalidateRect(window, nullptr, TRUE);
 }
