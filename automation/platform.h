@@ -18,6 +18,13 @@ class EventPump {
 public:
     virtual ~EventPump() = default;
     virtual void PumpPendingEvents() = 0;
+    // The same single pump for a wait that ends when the clock reads `due`:
+    // when nothing was waiting, the pump may rest until input arrives or that
+    // time comes, whichever is first, so the wait does not burn a core.
+    virtual void PumpPendingEventsUntil(double due) {
+        (void)due;
+        PumpPendingEvents();
+    }
 };
 
 struct Platform {

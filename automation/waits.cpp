@@ -20,7 +20,7 @@ double RoundHalfToEven(double seconds) {
 // afresh, so a wait already over pumps nothing.
 void WaitFrom(double start, double seconds) {
     const Platform& p = Bound();
-    while (!(p.clock->Seconds() - start >= seconds)) p.pump->PumpPendingEvents();
+    while (!(p.clock->Seconds() - start >= seconds)) p.pump->PumpPendingEventsUntil(start + seconds);
 }
 
 }  // namespace

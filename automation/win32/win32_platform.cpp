@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "win32_pump.h"
 
 namespace Harrow32 {
@@ -77,10 +80,18 @@ double PerformanceCounterClock::Seconds() {
 
 void Win32EventPump::PumpPendingEvents() { PumpWin32Events(); }
 
+void Win32EventPump::PumpPendingEventsUntil(double due) {
+    // Input and timers end the rest at once, so a handler runs as promptly as
+    // in a spin; the cap only bounds a rest on a clock that misbehaves.
+    constexpr double kLongestRestMs = 100;
+    const double leftMs = std::floor((due - clock_.Seconds()) * 1000);
+    PumpWin32Events(static_cast<DWORD>(std::clamp(leftMs, 0.0, kLongestRestMs)));
+}
+
 Platform BindWin32Platform() {
     static User32WindowFunctions windows;
     static PerformanceCounterClock clock;
-    static Win32EventPump pump;
+    static Win32EventPump pump(clock);
     Platform platform;
     platform.windows = &windows;
     platform.clock = &clock;

@@ -32,7 +32,14 @@ private:
 
 class Win32EventPump : public EventPump {
 public:
+    explicit Win32EventPump(Clock& clock) : clock_(clock) {}
     void PumpPendingEvents() override;
+    // Rests in whole milliseconds up to the wait's due time; the last
+    // fraction of a millisecond is polled, so the wait still ends on time.
+    void PumpPendingEventsUntil(double due) override;
+
+private:
+    Clock& clock_;
 };
 
 // Binds the three real seams (one instance each, made on first call);

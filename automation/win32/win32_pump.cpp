@@ -5,18 +5,12 @@
 
 namespace Harrow32 {
 
-namespace {
-// The longest an idle pass yields. Longer yields save processor time but
-// make a wait end later (bench/run-waits.sh shows both).
-constexpr DWORD kYieldMs = 1;
-}  // namespace
-
-void PumpWin32Events() {
+void PumpWin32Events(unsigned long restMs) {
     // One look at the queue that also yields: returns at once when anything
     // is waiting, otherwise when input arrives or the short yield is over.
     // Under Wine every queue call is a round trip to the server, so the idle
     // pass makes just this one.
-    const DWORD woke = MsgWaitForMultipleObjectsEx(0, nullptr, kYieldMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    const DWORD woke = MsgWaitForMultipleObjectsEx(0, nullptr, restMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     if (woke == WAIT_TIMEOUT) return;
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {

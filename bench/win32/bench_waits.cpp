@@ -43,6 +43,10 @@ public:
         ++count;
         inner_.PumpPendingEvents();
     }
+    void PumpPendingEventsUntil(double due) override {
+        ++count;
+        inner_.PumpPendingEventsUntil(due);
+    }
     long count = 0;
 
 private:

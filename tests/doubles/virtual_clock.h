@@ -24,8 +24,14 @@ public:
     // Schedules an event to run in the first pump at or after `time`.
     void At(double time, std::function<void()> event);
     void PumpPendingEvents() override;
+    // Records the due time a wait hands over, then pumps like any pass.
+    void PumpPendingEventsUntil(double due) override {
+        dues.push_back(due);
+        PumpPendingEvents();
+    }
 
     int pumps = 0;
+    std::vector<double> dues;
 
 private:
     struct Scheduled {

@@ -47,6 +47,21 @@ TEST_F(Waits, OverAtFirstCheckReturnWithoutPumping) {
     }
 }
 
+// The real pump may rest until the due time a wait hands it, so that time
+// must be the wait's own end: start + seconds, from the rounded start.
+TEST_F(Waits, HandTheirOwnEndToThePump) {
+    clock.now = 10.25;
+    Harrow32::PauseSeconds(0.6);
+    ASSERT_FALSE(pump.dues.empty());
+    for (double due : pump.dues) EXPECT_DOUBLE_EQ(due, 10.85);
+
+    pump.dues.clear();
+    clock.now = 20.7;
+    Harrow32::WaitWholeSeconds(1);
+    ASSERT_FALSE(pump.dues.empty());
+    for (double due : pump.dues) EXPECT_DOUBLE_EQ(due, 22.0);
+}
+
 TEST_F(Waits, PauseHandlesAClickAndReturnsAtFirstCheckPastItsTime) {
     clock.now = 10.25;
     double clickedAt = -1;
