@@ -18,6 +18,7 @@ expect_eq "splash caption" "Form1" "$OUT"
 drive child-rects quennetmain
 expect_eq "splash child windows" "" "$OUT"
 screenshot quennetmain "$DOCS/splash.png"
+expect_lines_drawn "$DOCS/splash.png" "0 6360 8040 6360" "8040 0 8040 6360" "0 0 8040 0" "0 6360 0 0"
 
 # A click on the frame line at the very bottom-left is a click on the window.
 read -r sx sy sw sh <<<"$(centred 8055 6375)"
@@ -36,6 +37,8 @@ drive key tab focus quennetID
 expect_eq "Tab on the prompt" "Button 1 GO" "$OUT"
 # Photographed without a blinking caret, so that the picture stays the same.
 screenshot quennetID "$DOCS/prompt.png"
+expect_lines_drawn "$DOCS/prompt.png" "3240 1320 3240 0" "0 1320 3240 1320" "0 0 3240 0" "0 1320 0 0"
+expect_eq "prompt label text is black" "0" "$(darkest "$DOCS/prompt.png" "$(px 1575)" "$(px 255)" "$(px 120)" "$(px 120)")"
 drive key tab focus quennetID
 expect_eq "Tab back" "Edit 101 NewUser" "$OUT"
 
@@ -70,4 +73,11 @@ expect_eq "Enter in the idler window" "Quénnøt Idlér
 drive key shift+tab focus quennetmain2
 expect_eq "Shift+Tab to the component" "RedozComponentSite 100 " "$OUT"
 screenshot quennetmain2 "$DOCS/idler.png"
+expect_lines_drawn "$DOCS/idler.png" "0 3360 3240 3360" "3240 0 3240 3360" "0 0 3240 0" "0 3360 0 0" "0 240 3240 240"
+# Drawn labels: grey text where the table says grey, black elsewhere.
+for label in "Day 360 1440 128" "Hour 360 1080 128" "Min 360 720 128" "Label9 120 1440 0" "Label7 120 1080 0" "Label5 120 720 0"; do
+    read -r name x y level <<<"$label"
+    expect_eq "$name text level" "$level" "$(darkest "$DOCS/idler.png" "$(px 135)" "$(px 255)" "$(px "$x")" "$(px "$y")")"
+done
+expect_eq "Label12 (the handle) text level" "128" "$(darkest "$DOCS/idler.png" "$(px 1335)" "$(px 255)" "$(px 120)" "$(px 3000)")"
 echo "PASS"
