@@ -107,10 +107,8 @@ fi
 rm -rf "$LINES_DIR" "$TRANSCRIPT"
 mkdir -p "$LINES_DIR"
 : >"$TRANSCRIPT"
-rm -f "$RUN_DIR/client.ready"
-e2e_start CLIENT_PID "$WIN_BIN/standin-client.exe" --transcript "$(e2e_winpath "$TRANSCRIPT")" \
-    --ready "$(e2e_winpath "$RUN_DIR/client.ready")"
-for _ in $(seq 200); do [ -f "$RUN_DIR/client.ready" ] && break; sleep 0.1; done
+e2e_start_standin CLIENT_PID "$TRANSCRIPT" "$RUN_DIR/client.ready" ||
+    echo "   (the stand-in chat client is slow to start)"
 echo "== the stand-in chat client runs; its chat room's lines (transcript: $BUILD/run/transcript):"
 watch_lines &
 WATCH_PID=$!

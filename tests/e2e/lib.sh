@@ -49,6 +49,18 @@ e2e_start() {  # varname exe [args...]
     printf -v "$var" '%s' "$!"
 }
 
+# Starts the stand-in chat client recording into TRANSCRIPT and waits until
+# its windows exist (it writes READY then); false when it never gets ready.
+e2e_start_standin() {  # varname transcript ready [args...]
+    local var=$1 transcript=$2 ready=$3
+    shift 3
+    rm -f "$ready"
+    e2e_start "$var" "$WIN_BIN/standin-client.exe" \
+        --transcript "$(e2e_winpath "$transcript")" --ready "$(e2e_winpath "$ready")" "$@"
+    for _ in $(seq 200); do [ -f "$ready" ] && return 0; sleep 0.1; done
+    return 1
+}
+
 e2e_run() {  # exe [args...]: runs to its end, returns its exit code
     wine "$@" >>"$E2E_DIR/wine-out.log" 2>&1
 }

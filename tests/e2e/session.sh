@@ -30,11 +30,8 @@ now() { date +%s.%N; }
 
 # Starts the stand-in client with a fresh transcript; extra arguments go to it.
 session_start_client() {
-    local ready="$SESSION_DIR/client.ready"
-    rm -f "$ready" "$SESSION_TRANSCRIPT"
-    e2e_start CLIENT_PID "$WIN_BIN/standin-client.exe" \
-        --transcript "$(e2e_winpath "$SESSION_TRANSCRIPT")" --ready "$(e2e_winpath "$ready")" "$@"
-    for _ in $(seq 200); do [ -f "$ready" ] && return 0; sleep 0.1; done
+    rm -f "$SESSION_TRANSCRIPT"
+    e2e_start_standin CLIENT_PID "$SESSION_TRANSCRIPT" "$SESSION_DIR/client.ready" "$@" && return 0
     echo "the stand-in client did not get ready" >&2
     return 1
 }

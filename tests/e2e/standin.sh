@@ -18,13 +18,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 # Starts the stand-in with a fresh transcript and waits until its windows
 # exist; extra arguments go to it.
 standin_start() {
-    local ready="$STANDIN_DIR/ready"
-    rm -f "$ready" "$STANDIN_TRANSCRIPT"
+    rm -f "$STANDIN_TRANSCRIPT"
     : >"$STANDIN_TRANSCRIPT"
-    e2e_start STANDIN_PID "$WIN_BIN/standin-client.exe" \
-        --transcript "$(e2e_winpath "$STANDIN_TRANSCRIPT")" --ready "$(e2e_winpath "$ready")" "$@"
-    for _ in $(seq 200); do [ -f "$ready" ] && return 0; sleep 0.1; done
-    fail "the stand-in client did not get ready"
+    e2e_start_standin STANDIN_PID "$STANDIN_TRANSCRIPT" "$STANDIN_DIR/ready" "$@" ||
+        fail "the stand-in client did not get ready"
 }
 
 standin_stop() {
