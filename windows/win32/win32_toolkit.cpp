@@ -28,6 +28,13 @@ bool Takes(ControlKind kind) {
 
 std::wstring ClassName(const FormSpec& spec) { return WideFromUtf8(spec.name); }
 
+// The text of one of our own child windows, as the platform holds it.
+std::wstring WindowText(HWND hwnd) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 }  // namespace
 
 Win32Toolkit::Win32Toolkit(HINSTANCE instance) : instance_(instance) {
@@ -244,9 +251,7 @@ std::string Win32Toolkit::Caption(Form form, std::string_view control) {
         return c.caption;
     case ControlKind::Button:
     case ControlKind::CheckBox: {
-        std::wstring text(static_cast<size_t>(GetWindowTextLengthW(c.hwnd)) + 1, L'\0');
-        text.resize(static_cast<size_t>(GetWindowTextW(c.hwnd, text.data(), static_cast<int>(text.size()))));
-        return Cp1252FromWide(text);
+        return Cp1252FromWide(WindowText(c.hwnd));
     }
     default:
         FailNow("The control " + std::string(control) + " has no caption.");
@@ -274,9 +279,7 @@ void Win32Toolkit::SetCaption(Form form, std::string_view control, const std::st
 
 std::string Win32Toolkit::Text(Form form, std::string_view control) {
     Control& c = Find(form, control, ControlKind::TextBox);
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(c.hwnd)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(c.hwnd, text.data(), static_cast<int>(text.size()))));
-    return Cp1252FromWide(text);
+    return Cp1252FromWide(WindowText(c.hwnd));
 }
 
 int Win32Toolkit::Value(Form form, std::string_view control) {
@@ -477,8 +480,7 @@ void Win32Toolkit::DrawButton(Window& w, const DRAWITEMSTRUCT& item) {
     RECT edge = r;
     DrawEdge(dc, &edge, pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
 
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(c->hwnd)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(c->hwnd, text.data(), static_cast<int>(text.size()))));
+    const std::wstring text = WindowText(c->hwnd);
     Selected use(dc, c->font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor((item.itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
