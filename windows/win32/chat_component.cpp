@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text_boundary.h"
+
 namespace Redoz {
 
 namespace {
@@ -32,25 +34,8 @@ private:
     VARIANT value_;
 };
 
-// Texts inside the program are Windows-1252; what cannot be shown becomes "?".
-std::string ToCp1252(const wchar_t* text) {
-    if (!text || !*text) return {};
-    const int bytes = WideCharToMultiByte(1252, 0, text, -1, nullptr, 0, "?", nullptr);
-    if (bytes <= 1) return {};
-    std::string out(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(1252, 0, text, -1, out.data(), bytes, "?", nullptr);
-    out.resize(static_cast<std::size_t>(bytes - 1));
-    return out;
-}
-
-std::wstring FromCp1252(const char* text) {
-    const int chars = MultiByteToWideChar(1252, 0, text, -1, nullptr, 0);
-    if (chars <= 1) return {};
-    std::wstring out(static_cast<std::size_t>(chars), L'\0');
-    MultiByteToWideChar(1252, 0, text, -1, out.data(), chars);
-    out.resize(static_cast<std::size_t>(chars - 1));
-    return out;
-}
+// A BSTR may be null, which stands for the empty text.
+std::string ToCp1252(BSTR text) { return Cp1252FromWide(text ? std::wstring_view(text) : std::wstring_view()); }
 
 std::string HexCode(HRESULT hr) {
     char buffer[16];
@@ -84,7 +69,7 @@ HRESULT CreateChatComponent(const char* progId, ComPtr<IDispatch>& out, std::str
     out.Reset();
     const std::string name = progId ? progId : "";
     CLSID clsid{};
-    const std::wstring wideProgId = FromCp1252(name.c_str());
+    const std::wstring wideProgId = WideFromCp1252(name);
     HRESULT hr = CLSIDFromProgID(wideProgId.c_str(), &clsid);
     if (FAILED(hr)) {
         if (error) *error = "Class \"" + name + "\" is not registered (" + HexCode(hr) + ")";
