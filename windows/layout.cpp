@@ -5,59 +5,90 @@
 namespace Redoz {
 namespace {
 
-constexpr Font kImpact{"Impact", 8.25, false};
-constexpr Font kGaramondBold{"Garamond", 8.25, true};
+constexpr Font kImpact{.face = "Impact", .points = 8.25};
+constexpr Font kGaramondBold{.face = "Garamond", .points = 8.25, .bold = true};
 
+constexpr ControlSpec Line(std::string_view name, Point from, Point to) {
+    return {.name = name, .kind = ControlKind::Line, .ends = {.from = from, .to = to}};
+}
+
+// Front to back. Lines: from (x, y) to (x, y); the rest: .place = x, y, w, h.
 constexpr std::array kSplash = {
-    ControlSpec{"Line4", ControlKind::Line, "", 0, 6360, 8040, 6360},
-    ControlSpec{"Line3", ControlKind::Line, "", 8040, 0, 8040, 6360},
-    ControlSpec{"Line2", ControlKind::Line, "", 0, 0, 8040, 0},
-    ControlSpec{"Line1", ControlKind::Line, "", 0, 6360, 0, 0},
+    Line("Line4", {.x = 0, .y = 6360}, {.x = 8040, .y = 6360}),  // bottom
+    Line("Line3", {.x = 8040, .y = 0}, {.x = 8040, .y = 6360}),  // right
+    Line("Line2", {.x = 0, .y = 0}, {.x = 8040, .y = 0}),        // top
+    Line("Line1", {.x = 0, .y = 6360}, {.x = 0, .y = 0}),        // left
 };
 
 constexpr std::array kPrompt = {
-    ControlSpec{"Command1", ControlKind::Button, "GO", 2760, 720, 375, 255, kImpact, {}, {}, 2,
-                kDefaultButton | kGraphical},
-    ControlSpec{"Text1", ControlKind::TextBox, "NewUser", 840, 720, 1695, 285, kImpact, kTeal, {}, 1},
-    ControlSpec{"Line4", ControlKind::Line, "", 3240, 1320, 3240, 0},
-    ControlSpec{"Line3", ControlKind::Line, "", 0, 1320, 3240, 1320},
-    ControlSpec{"Line2", ControlKind::Line, "", 0, 0, 3240, 0},
-    ControlSpec{"Line1", ControlKind::Line, "", 0, 1320, 0, 0},
-    ControlSpec{"Label1", ControlKind::Label, "Whats your handle?", 120, 120, 1575, 255, kImpact, {}, {}, 0},
+    ControlSpec{.name = "Command1", .kind = ControlKind::Button, .text = "GO",
+                .place = {.x = 2760, .y = 720, .w = 375, .h = 255}, .font = kImpact, .tabIndex = 2,
+                .flags = kDefaultButton | kGraphical},
+    ControlSpec{.name = "Text1", .kind = ControlKind::TextBox, .text = "NewUser",
+                .place = {.x = 840, .y = 720, .w = 1695, .h = 285}, .font = kImpact, .back = kTeal, .tabIndex = 1},
+    Line("Line4", {.x = 3240, .y = 1320}, {.x = 3240, .y = 0}),  // right
+    Line("Line3", {.x = 0, .y = 1320}, {.x = 3240, .y = 1320}),  // bottom
+    Line("Line2", {.x = 0, .y = 0}, {.x = 3240, .y = 0}),        // top
+    Line("Line1", {.x = 0, .y = 1320}, {.x = 0, .y = 0}),        // left
+    ControlSpec{.name = "Label1", .kind = ControlKind::Label, .text = "Whats your handle?",
+                .place = {.x = 120, .y = 120, .w = 1575, .h = 255}, .font = kImpact, .tabIndex = 0},
 };
 
 constexpr std::array kIdler = {
-    ControlSpec{"chat1", ControlKind::Component, "", 3720, 1800, 1530, 570, {}, {}, {}, 16, 0, 0, "tessel.chat"},
-    ControlSpec{"Command1", ControlKind::Button, "Start Idle", 2160, 2880, 975, 375, kImpact, {}, {}, 15, kGraphical},
-    ControlSpec{"Command2", ControlKind::Button, "Advertise", 2160, 2280, 975, 375, kImpact, {}, {}, 14, kGraphical},
-    ControlSpec{"Timer1", ControlKind::Timer, "", 0, 0, 0, 0, {}, {}, {}, -1, 0, 60000},
-    ControlSpec{"Check1", ControlKind::CheckBox, "Scroll dL", 120, 1830, 855, 225,
-                {"Abadi MT Condensed", 8.25, false}, kTeal, {}, 11},
-    ControlSpec{"Text1", ControlKind::TextBox, "Reason...", 1680, 480, 1455, 285, kImpact, kTeal, {}, 3},
-    ControlSpec{"Label12", ControlKind::Label, "", 120, 3000, 1335, 255, kImpact, {}, kGrey, 13},
-    ControlSpec{"Label11", ControlKind::Label, "Welcome:", 0, 2760, 975, 135, kGaramondBold, {}, {}, 12},
-    ControlSpec{"Day", ControlKind::Label, "0", 360, 1440, 255, 255, kImpact, {}, kGrey, 10},
-    ControlSpec{"Label9", ControlKind::Label, "D", 120, 1440, 135, 255, kImpact, {}, {}, 9},
-    ControlSpec{"Hour", ControlKind::Label, "0", 360, 1080, 255, 255, kImpact, {}, kGrey, 8},
-    ControlSpec{"Label7", ControlKind::Label, "H", 120, 1080, 135, 255, kImpact, {}, {}, 7},
-    ControlSpec{"Min", ControlKind::Label, "0", 360, 720, 255, 255, kImpact, {}, kGrey, 6},
-    ControlSpec{"Label5", ControlKind::Label, "M", 120, 720, 135, 255, kImpact, {}, {}, 5},
-    ControlSpec{"Label4", ControlKind::Label, "Idle Time:", 120, 480, 855, 135, kGaramondBold, {}, {}, 4},
-    ControlSpec{"Line5", ControlKind::Line, "", 0, 3360, 3240, 3360},
-    ControlSpec{"Line4", ControlKind::Line, "", 3240, 0, 3240, 3360},
-    ControlSpec{"Line3", ControlKind::Line, "", 0, 0, 3240, 0},
-    ControlSpec{"Line2", ControlKind::Line, "", 0, 3360, 0, 0},
-    ControlSpec{"Label3", ControlKind::Label, "   X", 3000, 0, 255, 255, kImpact, {}, {}, 2},
-    ControlSpec{"Line1", ControlKind::Line, "", 0, 240, 3240, 240},
-    ControlSpec{"Label2", ControlKind::Label, " -", 0, 0, 255, 255, {"Braggadocio", 9, true}, {}, {}, 1},
-    ControlSpec{"Label1", ControlKind::Label, "           Quennet Redoz", 0, 0, 3255, 255,
-                {"MaidenWord", 8.25, true}, {}, {}, 0},
+    ControlSpec{.name = "chat1", .kind = ControlKind::Component,
+                .place = {.x = 3720, .y = 1800, .w = 1530, .h = 570}, .tabIndex = 16, .progId = "tessel.chat"},
+    ControlSpec{.name = "Command1", .kind = ControlKind::Button, .text = "Start Idle",
+                .place = {.x = 2160, .y = 2880, .w = 975, .h = 375}, .font = kImpact, .tabIndex = 15,
+                .flags = kGraphical},
+    ControlSpec{.name = "Command2", .kind = ControlKind::Button, .text = "Advertise",
+                .place = {.x = 2160, .y = 2280, .w = 975, .h = 375}, .font = kImpact, .tabIndex = 14,
+                .flags = kGraphical},
+    ControlSpec{.name = "Timer1", .kind = ControlKind::Timer, .intervalMs = 60000},
+    ControlSpec{.name = "Check1", .kind = ControlKind::CheckBox, .text = "Scroll dL",
+                .place = {.x = 120, .y = 1830, .w = 855, .h = 225},
+                .font = {.face = "Abadi MT Condensed", .points = 8.25}, .back = kTeal, .tabIndex = 11},
+    ControlSpec{.name = "Text1", .kind = ControlKind::TextBox, .text = "Reason...",
+                .place = {.x = 1680, .y = 480, .w = 1455, .h = 285}, .font = kImpact, .back = kTeal, .tabIndex = 3},
+    ControlSpec{.name = "Label12", .kind = ControlKind::Label,
+                .place = {.x = 120, .y = 3000, .w = 1335, .h = 255}, .font = kImpact, .fore = kGrey, .tabIndex = 13},
+    ControlSpec{.name = "Label11", .kind = ControlKind::Label, .text = "Welcome:",
+                .place = {.x = 0, .y = 2760, .w = 975, .h = 135}, .font = kGaramondBold, .tabIndex = 12},
+    ControlSpec{.name = "Day", .kind = ControlKind::Label, .text = "0",
+                .place = {.x = 360, .y = 1440, .w = 255, .h = 255}, .font = kImpact, .fore = kGrey, .tabIndex = 10},
+    ControlSpec{.name = "Label9", .kind = ControlKind::Label, .text = "D",
+                .place = {.x = 120, .y = 1440, .w = 135, .h = 255}, .font = kImpact, .tabIndex = 9},
+    ControlSpec{.name = "Hour", .kind = ControlKind::Label, .text = "0",
+                .place = {.x = 360, .y = 1080, .w = 255, .h = 255}, .font = kImpact, .fore = kGrey, .tabIndex = 8},
+    ControlSpec{.name = "Label7", .kind = ControlKind::Label, .text = "H",
+                .place = {.x = 120, .y = 1080, .w = 135, .h = 255}, .font = kImpact, .tabIndex = 7},
+    ControlSpec{.name = "Min", .kind = ControlKind::Label, .text = "0",
+                .place = {.x = 360, .y = 720, .w = 255, .h = 255}, .font = kImpact, .fore = kGrey, .tabIndex = 6},
+    ControlSpec{.name = "Label5", .kind = ControlKind::Label, .text = "M",
+                .place = {.x = 120, .y = 720, .w = 135, .h = 255}, .font = kImpact, .tabIndex = 5},
+    ControlSpec{.name = "Label4", .kind = ControlKind::Label, .text = "Idle Time:",
+                .place = {.x = 120, .y = 480, .w = 855, .h = 135}, .font = kGaramondBold, .tabIndex = 4},
+    Line("Line5", {.x = 0, .y = 3360}, {.x = 3240, .y = 3360}),  // bottom
+    Line("Line4", {.x = 3240, .y = 0}, {.x = 3240, .y = 3360}),  // right
+    Line("Line3", {.x = 0, .y = 0}, {.x = 3240, .y = 0}),        // top
+    Line("Line2", {.x = 0, .y = 3360}, {.x = 0, .y = 0}),        // left
+    ControlSpec{.name = "Label3", .kind = ControlKind::Label, .text = "   X",
+                .place = {.x = 3000, .y = 0, .w = 255, .h = 255}, .font = kImpact, .tabIndex = 2},
+    Line("Line1", {.x = 0, .y = 240}, {.x = 3240, .y = 240}),  // under the title strip
+    ControlSpec{.name = "Label2", .kind = ControlKind::Label, .text = " -",
+                .place = {.x = 0, .y = 0, .w = 255, .h = 255}, .font = {.face = "Braggadocio", .points = 9, .bold = true},
+                .tabIndex = 1},
+    ControlSpec{.name = "Label1", .kind = ControlKind::Label, .text = "           Quennet Redoz",
+                .place = {.x = 0, .y = 0, .w = 3255, .h = 255}, .font = {.face = "MaidenWord", .points = 8.25, .bold = true},
+                .tabIndex = 0},
 };
 
 const FormSpec kForms[] = {
-    {Form::quennetmain, "quennetmain", "Form1", 8055, 6375, false, Picture::Splash, kSplash},
-    {Form::quennetID, "quennetID", "Form1", 3255, 1335, false, Picture::Background, kPrompt},
-    {Form::quennetmain2, "quennetmain2", "Quénnøt Idlér", 3255, 3375, true, Picture::Background, kIdler},
+    {.form = Form::quennetmain, .name = "quennetmain", .caption = "Form1", .width = 8055, .height = 6375,
+     .taskbarButton = false, .background = Picture::Splash, .controls = kSplash},
+    {.form = Form::quennetID, .name = "quennetID", .caption = "Form1", .width = 3255, .height = 1335,
+     .taskbarButton = false, .background = Picture::Background, .controls = kPrompt},
+    {.form = Form::quennetmain2, .name = "quennetmain2", .caption = "Quénnøt Idlér", .width = 3255, .height = 3375,
+     .taskbarButton = true, .background = Picture::Background, .controls = kIdler},
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ inline constexpr Rgb kTeal{0, 192, 192};
 inline constexpr Rgb kGrey{128, 128, 128};
 
 struct Font {
-    std::string_view face;  // empty: no font of its own
+    std::string_view face = {};  // empty: no font of its own
     double points = 0;
     bool bold = false;
 };
@@ -34,19 +34,34 @@ enum : unsigned {
     kEnabled = 1u << 2,        // timer starts enabled
 };
 
+// A control's rectangle inside its window, in twips.
+struct Place {
+    int x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const Place&, const Place&) = default;
+};
+struct Point {
+    int x = 0, y = 0;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+// A line's two ends, in twips.
+struct Ends {
+    Point from, to;
+    friend bool operator==(const Ends&, const Ends&) = default;
+};
+
 struct ControlSpec {
     std::string_view name;
-    ControlKind kind;
-    std::string_view text;  // caption or text
-    // Rectangle: left, top, width, height. Lines: x1, y1, x2, y2.
-    int a, b, c, d;
-    Font font;
-    std::optional<Rgb> back;  // background colour (text boxes, check box)
-    std::optional<Rgb> fore;  // text colour
-    int tabIndex = -1;        // -1: takes no place in tab order
+    ControlKind kind = ControlKind::Label;
+    std::string_view text = {};  // caption or text
+    Place place = {};            // every kind but lines and timers
+    Ends ends = {};              // lines only
+    Font font = {};
+    std::optional<Rgb> back = {};  // background colour (text boxes, check box)
+    std::optional<Rgb> fore = {};  // text colour
+    int tabIndex = -1;             // -1: takes no place in tab order
     unsigned flags = 0;
-    int intervalMs = 0;       // timers
-    std::string_view progId;  // components
+    int intervalMs = 0;          // timers
+    std::string_view progId = {};  // components
 };
 
 struct FormSpec {

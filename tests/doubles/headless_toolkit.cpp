@@ -239,7 +239,7 @@ std::string HeadlessToolkit::HitTest(Form form, int x, int y) {
     const Redoz::FormSpec& table = Redoz::Layout(form);
     for (const Redoz::ControlSpec& c : table.controls) {
         if (c.kind == ControlKind::Line || c.kind == ControlKind::Timer) continue;
-        if (x >= c.a && x < c.a + c.c && y >= c.b && y < c.b + c.d) return std::string(c.name);
+        if (x >= c.place.x && x < c.place.x + c.place.w && y >= c.place.y && y < c.place.y + c.place.h) return std::string(c.name);
     }
     return "";
 }

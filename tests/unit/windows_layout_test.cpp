@@ -77,23 +77,23 @@ TEST(WindowsLayout, ControlsThatTheHandlersRelyOn) {
     const ControlSpec* chat = FindControl(Form::quennetmain2, "chat1");
     ASSERT_TRUE(chat);
     EXPECT_EQ(chat->progId, "tessel.chat");
-    EXPECT_GE(chat->a, Layout(Form::quennetmain2).width);  // never on the visible area
+    EXPECT_GE(chat->place.x, Layout(Form::quennetmain2).width);  // never on the visible area
 
     // The title strip: " -" and "   X" in front of the title label.
-    struct Place {
+    struct Row {
         const char* name;
         const char* text;
-        int a, b, c, d;
+        Place place;
     };
-    for (const Place p : {Place{"Label1", "           Quennet Redoz", 0, 0, 3255, 255},
-                          Place{"Label2", " -", 0, 0, 255, 255}, Place{"Label3", "   X", 3000, 0, 255, 255},
-                          Place{"Command1", "Start Idle", 2160, 2880, 975, 375},
-                          Place{"Command2", "Advertise", 2160, 2280, 975, 375},
-                          Place{"Text1", "Reason...", 1680, 480, 1455, 285}}) {
+    for (const Row p : {Row{"Label1", "           Quennet Redoz", {0, 0, 3255, 255}},
+                        Row{"Label2", " -", {0, 0, 255, 255}}, Row{"Label3", "   X", {3000, 0, 255, 255}},
+                        Row{"Command1", "Start Idle", {2160, 2880, 975, 375}},
+                        Row{"Command2", "Advertise", {2160, 2280, 975, 375}},
+                        Row{"Text1", "Reason...", {1680, 480, 1455, 285}}}) {
         const ControlSpec* c = FindControl(Form::quennetmain2, p.name);
         ASSERT_TRUE(c) << p.name;
         EXPECT_EQ(c->text, p.text) << p.name;
-        EXPECT_EQ((std::array{c->a, c->b, c->c, c->d}), (std::array{p.a, p.b, p.c, p.d})) << p.name;
+        EXPECT_EQ(c->place, p.place) << p.name;
     }
 }
 

@@ -110,9 +110,10 @@ void Win32Toolkit::Build(Window& w) {
         c.spec = &spec.controls[i];
         c.id = (c.spec->flags & kDefaultButton) ? IDOK : kFirstControlId + static_cast<int>(i);
         if (c.spec->kind == ControlKind::Line)
-            c.rect = {Px(c.spec->a), Px(c.spec->b), Px(c.spec->c), Px(c.spec->d)};
+            c.rect = {Px(c.spec->ends.from.x), Px(c.spec->ends.from.y), Px(c.spec->ends.to.x), Px(c.spec->ends.to.y)};
         else
-            c.rect = {Px(c.spec->a), Px(c.spec->b), Px(c.spec->a + c.spec->c), Px(c.spec->b + c.spec->d)};
+            c.rect = {Px(c.spec->place.x), Px(c.spec->place.y), Px(c.spec->place.x + c.spec->place.w),
+                      Px(c.spec->place.y + c.spec->place.h)};
         c.caption = Utf8ToCp1252(c.spec->text);
         if (!c.spec->font.face.empty()) c.font = FontFor(c.spec->font);
     }
