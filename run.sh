@@ -7,7 +7,9 @@
 # short scripted session plays on a virtual display through real clicks and
 # key presses, and screenshots of the windows are saved under build/run/.
 #
-# REDOZ_BUILD (default: build) is where the build and the run files go.
+# REDOZ_BUILD (default: build) is where the build and the run files go;
+# REDOZ_WINEPREFIX (default: $REDOZ_BUILD/wine) is the Wine prefix the run
+# makes and uses. A WINEPREFIX of your own is never touched.
 set -uo pipefail
 cd "$(dirname "$0")"
 source tools/install-deps.sh
@@ -27,7 +29,8 @@ else
 fi || { tail -n 30 "$RUN_DIR/configure.log" "$RUN_DIR/build.log"; echo "the build failed"; exit 1; }
 
 export WIN_BIN="$PWD/$BUILD/windows"
-export WINEPREFIX="${WINEPREFIX:-$PWD/$BUILD/wine}"
+# The program's own Wine prefix, never a WINEPREFIX of the caller's.
+REDOZ_WINEPREFIX="${REDOZ_WINEPREFIX:-$PWD/$BUILD/wine}"
 export E2E_DIR="$RUN_DIR"
 # Decided before lib.sh, which may start a virtual display of its own.
 if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
@@ -35,64 +38,20 @@ if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
 else
     MODE=scripted
 fi
-source tests/e2e/lib.sh
+STANDIN_NAME=session source tests/e2e/lib.sh
 
-TRANSCRIPT="$RUN_DIR/transcript"
-LINES_DIR="$RUN_DIR/lines"
 WATCH_PID=
-CLIENT_PID=
-PROGRAM_PID=
-
 finish() {
     [ -n "$WATCH_PID" ] && kill "$WATCH_PID" 2>/dev/null
-    [ -n "$CLIENT_PID" ] && kill "$CLIENT_PID" 2>/dev/null
     e2e_stop
 }
 trap finish EXIT
 
-# Prints each new message of the transcript as "time  line" in UTF-8.
-watch_lines() {
-    local shown=0 name seconds room bytes
-    while :; do
-        if perl tests/e2e/split-transcript.pl "$TRANSCRIPT" "$LINES_DIR" 2>/dev/null; then
-            while read -r name seconds room bytes; do
-                [ "$((10#$name))" -lt "$shown" ] && continue
-                printf '%s  room %s: %s\n' "$(date -d "@${seconds%.*}" +%T)" "$room" \
-                    "$(iconv -f CP1252 -t UTF-8 "$LINES_DIR/$name.bin")"
-                shown=$((shown + 1))
-            done <"$LINES_DIR/index"
-        fi
-        sleep 0.2
-    done
+step_screenshot() {  # class name
+    screenshot "$1" "$RUN_DIR/$2.png" >/dev/null && echo "   screenshot: $BUILD/run/$2.png"
 }
 
-lines_received() { wc -l <"$LINES_DIR/index" 2>/dev/null || echo 0; }
-
-DRIVER_OUT="$RUN_DIR/driver.txt"
-drive() { e2e_run "$WIN_BIN/input_driver.exe" --out "$(e2e_winpath "$DRIVER_OUT")" "$@"; }
-
-wait_lines() {  # N [seconds]
-    local i
-    for ((i = 0; i < ${2:-15} * 10; i++)); do
-        [ "$(lines_received)" -ge "$1" ] && return 0
-        sleep 0.1
-    done
-    echo "(the chat room did not receive $1 lines)"
-    return 1
-}
-
-screenshot() {  # class name
-    rm -f "$DRIVER_OUT"
-    drive rect "$1" || return 1
-    local x y w h
-    read -r x y w h <"$DRIVER_OUT"
-    import -window root -display "$DISPLAY" "png:$RUN_DIR/screen.png" &&
-        convert "$RUN_DIR/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$RUN_DIR/$2.png" &&
-        echo "   screenshot: $BUILD/run/$2.png"
-    rm -f "$RUN_DIR/screen.png"
-}
-
-echo "== preparing Wine in $WINEPREFIX"
+echo "== preparing Wine in $REDOZ_WINEPREFIX"
 e2e_prefix
 if [ "$MODE" = scripted ]; then
     e2e_display
@@ -100,46 +59,43 @@ if [ "$MODE" = scripted ]; then
 else
     echo "== running on your display $DISPLAY: click the splash away, type your handle; \"   X\" ends the program"
 fi
-if declare -F e2e_register_component >/dev/null; then
-    e2e_register_component || echo "   (the chat-room component could not be registered; the program runs without it)"
-fi
+e2e_register_component || echo "   (the chat-room component could not be registered; the program runs without it)"
 
-rm -rf "$LINES_DIR" "$TRANSCRIPT"
-mkdir -p "$LINES_DIR"
-: >"$TRANSCRIPT"
-e2e_start_standin CLIENT_PID "$TRANSCRIPT" "$RUN_DIR/client.ready" ||
+: >"$STANDIN_TRANSCRIPT"
+e2e_start_standin STANDIN_PID "$STANDIN_TRANSCRIPT" "$STANDIN_DIR/ready" ||
     echo "   (the stand-in chat client is slow to start)"
-echo "== the stand-in chat client runs; its chat room's lines (transcript: $BUILD/run/transcript):"
-watch_lines &
+echo "== the stand-in chat client runs; its chat room's lines (transcript: $BUILD/run/session/transcript):"
+python3 tests/e2e/transcript.py follow "$STANDIN_TRANSCRIPT" &
 WATCH_PID=$!
 
 e2e_start PROGRAM_PID "$WIN_BIN/redoz.exe"
 if [ "$MODE" = scripted ]; then
     drive wait-window quennetmain 20000 || { echo "the splash window did not appear"; exit 1; }
-    screenshot quennetmain splash
+    step_screenshot quennetmain splash
     echo "-> click on the splash window"
-    drive click-in quennetmain 268 300 wait-window quennetID 5000
-    screenshot quennetID prompt
+    drive click-in quennetmain $SPLASH_CLICK wait-window quennetID 5000
+    step_screenshot quennetID prompt
     echo "-> type the handle \"Zoë\" and press Enter"
-    drive key shift+end type "Zoë" key enter wait-window quennetmain2 15000
-    wait_lines 2
-    screenshot quennetmain2 idler
+    drive key end key shift+home type "Zoë" key enter wait-window quennetmain2 15000
+    session_wait_lines 2 15
+    step_screenshot quennetmain2 idler
     echo "-> type an away reason and click \"Start Idle\""
-    drive click-in quennetmain2 160 41 key end key shift+home type "out for lunch" click-in quennetmain2 176 204
-    wait_lines 3
-    screenshot quennetmain2 idling
+    drive click-in quennetmain2 $IDLER_REASON key end key shift+home type "out for lunch" click-in quennetmain2 $IDLER_START
+    session_wait_lines 3 15
+    step_screenshot quennetmain2 idling
     echo "-> click \"Advertise\""
-    drive click-in quennetmain2 176 164
-    wait_lines 5
+    drive click-in quennetmain2 $IDLER_ADVERTISE
+    session_wait_lines 5 15
     echo "-> click \"Stop Idle\""
-    drive click-in quennetmain2 176 204
-    wait_lines 6
+    drive click-in quennetmain2 $IDLER_START
+    session_wait_lines 6 15
     echo "-> click \"   X\""
-    drive click-in quennetmain2 208 8
+    drive click-in quennetmain2 $IDLER_EXIT
 fi
 wait "$PROGRAM_PID"
 rc=$?
 PROGRAM_PID=
 sleep 0.5  # the last lines reach the screen
-echo "== the program ended with exit code $rc; the chat room received $(lines_received) lines"
+session_split 2>/dev/null
+echo "== the program ended with exit code $rc; the chat room received $(session_count) lines"
 exit "$rc"

@@ -12,46 +12,31 @@
 # the idle pump itself costs.
 #
 #   bench/run-session.sh [SECONDS]
-# Honours WIN_BIN, WINEPREFIX and E2E_DIR as the end-to-end tests do.
+# Honours WIN_BIN, REDOZ_WINEPREFIX and E2E_DIR as the end-to-end tests do.
 set -euo pipefail
 seconds=${1:-190}
-source "$(dirname "$0")/../tests/e2e/lib.sh"
-SESSION_DIR="$E2E_DIR/bench-session"
-source "$REPO_ROOT/tests/e2e/session.sh"
-e2e_prefix
-e2e_display
-trap 'kill "${PROGRAM_PID:-}" "${CLIENT_PID:-}" "${SAMPLER_PID:-}" 2>/dev/null; e2e_stop' EXIT
+STANDIN_NAME=bench-session source "$(dirname "$0")/../tests/e2e/lib.sh"
+e2e_setup
+trap 'kill "${SAMPLER_PID:-}" 2>/dev/null; e2e_stop' EXIT
 
 hz=$(getconf CLK_TCK)
-samples="$SESSION_DIR/cpu-samples"
+samples="$STANDIN_DIR/cpu-samples"
 
 cpu_ticks() {  # PID -> utime + stime in clock ticks
     awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0
 }
 
-# Our wineserver is the one whose working directory is this prefix's server
-# directory (named after the prefix's device and inode, under a temporary
-# directory whose place depends on the Wine build).
-our_wineserver() {
-    local dev ino dir p
-    dev=$(stat -c %d "$WINEPREFIX"); ino=$(stat -c %i "$WINEPREFIX")
-    dir=$(printf 'server-%x-%x' "$dev" "$ino")
-    for p in /proc/[0-9]*; do
-        [[ "$(readlink "$p/cwd" 2>/dev/null)" == */"$dir" ]] || continue
-        [[ "$(basename "$(readlink "$p/exe" 2>/dev/null)")" == wineserver* ]] && { basename "$p"; return; }
-    done
-}
-
 e2e_register_component
-session_start_client --transfer --transfer-caption "File Transfer - 45%" \
+standin_start --transfer --transfer-caption "File Transfer - 45%" \
     --transfer-file "Now Downloading holiday.jpg" --transfer-time "About 5 minutes remaining."
 # What the wineserver spends with only the client running: the baseline
 # for its figures below.
-server=$(our_wineserver)
+server=$(e2e_wineserver_pid)
 base_from=$(cpu_ticks "${server:-0}"); base_t0=$(now)
 sleep 20
 base_to=$(cpu_ticks "${server:-0}"); base_t1=$(now)
-session_start_program "bench"
+start_program
+enter_handle "bench"
 drive wait-window quennetmain2 15000
 session_wait_lines 2
 drive click-in quennetmain2 $IDLER_SCROLL
@@ -67,12 +52,13 @@ session_wait_lines 3
 echo "idling for $seconds s (pid $PROGRAM_PID, wineserver ${server:-not found})"
 sleep "$seconds"
 
-memory=$(drive_get memory quennetmain2)
+drive memory quennetmain2
+memory=$OUT
 hwm=$(awk '/^VmHWM/ { print $2 }' "/proc/$PROGRAM_PID/status")
 kill "$SAMPLER_PID"; wait "$SAMPLER_PID" 2>/dev/null || true; unset SAMPLER_PID
 drive click-in quennetmain2 $IDLER_START
 drive click-in quennetmain2 $IDLER_EXIT
-session_wait_exit "$PROGRAM_PID" 15 || true
+wait_exit "$PROGRAM_PID" 15 || true
 unset PROGRAM_PID
 session_split
 

@@ -11,12 +11,12 @@
 # under 8 MB.
 #
 #   bench/run-startup.sh [RUNS]   (default 9)
-# Honours WIN_BIN, WINEPREFIX and E2E_DIR as the end-to-end tests do.
+# Honours WIN_BIN, REDOZ_WINEPREFIX and E2E_DIR as the end-to-end tests do.
 set -uo pipefail
 runs=${1:-9}
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 source "$REPO_ROOT/tests/e2e/windows_helpers.sh"
-w_setup
+e2e_setup
 out="$E2E_DIR/bench-startup.txt"
 
 for exe in redoz bench_minimal_window bench_startup input_driver; do
@@ -34,7 +34,7 @@ awk -v r="$redoz_ms" -v m="$minimal_ms" \
     'BEGIN { printf "startup_ratio: %.2f (goal: at most 1.50)\n", r / m }'
 
 echo "== peak working set"
-start_redoz
+start_program
 drive memory quennetmain || fail "cannot read the working set"
 read -r splash_peak _ <<<"$OUT"
 to_idler "bench"

@@ -14,7 +14,6 @@ install_deps() {
     command -v xdotool >/dev/null || need+=(xdotool)
     command -v iconv >/dev/null || need+=(libc-bin)
     command -v python3 >/dev/null || need+=(python3)  # the transcript tool of the end-to-end tests
-    command -v perl >/dev/null || need+=(perl)
     if [ ${#need[@]} -gt 0 ]; then
         echo "== installing: ${need[*]}"
         local sudo=""

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs every end-to-end scenario (tests/e2e/scenarios/*.sh) under Wine on a
-# virtual display; each scenario exits 0 on pass. Writes "passed failed" to
-# build/e2e/counts.
+# virtual display that they share; each scenario exits 0 on pass. Writes
+# "passed failed" to $E2E_DIR/counts at the end.
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_prefix
 e2e_display
+export E2E_DISPLAY="$DISPLAY"
 trap e2e_stop EXIT
 passed=0
 failed=0
@@ -21,7 +22,7 @@ for scenario in "$REPO_ROOT"/tests/e2e/scenarios/*.sh; do
         tail -n 20 "$log" | sed 's/^/    /'
         failed=$((failed + 1))
     fi
-    wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
+    e2e_wineserver -k 2>/dev/null; e2e_wineserver -w 2>/dev/null
 done
 echo "$passed $failed" >"$E2E_DIR/counts"
 echo "end-to-end: $passed passed, $failed failed"

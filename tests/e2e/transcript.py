@@ -7,16 +7,26 @@ is "<unix seconds.ms> <room> <count>", an expected file's is "<count>".
 
   transcript.py show FILE                 records as UTF-8 (from Windows-1252)
   transcript.py count FILE                number of records
+  transcript.py split FILE DIR            each record's bytes to DIR/NNN.bin (from 000)
+                                          and DIR/index, "NNN seconds room bytes" a
+                                          line; the complete records when the file
+                                          ends in the middle of one (then exit 1)
+  transcript.py follow FILE               prints each record as it arrives, as
+                                          "HH:MM:SS  room N: text" in UTF-8, until
+                                          ended
   transcript.py compare ACTUAL EXPECTED [--room N] [--skip K]
                                           same messages, byte for byte, in order
                                           (all received by room N; the first K
                                           received ones left out)
 """
+import os
 import sys
+import time
 
 
-def parse(path):
-    """Returns a list of (header fields, payload bytes); raises ValueError."""
+def parse_complete(path):
+    """Returns (the complete records as (header fields, payload bytes), the
+    error that stopped the reading or None)."""
     with open(path, "rb") as f:
         data = f.read()
     records = []
@@ -24,20 +34,72 @@ def parse(path):
     while at < len(data):
         end = data.find(b"\n", at)
         if end < 0:
-            raise ValueError(f"{path}: header without end at byte {at}")
-        fields = data[at:end].decode("ascii").split()
+            return records, ValueError(f"{path}: header without end at byte {at}")
+        fields = data[at:end].decode("ascii", errors="replace").split()
         if not fields or not fields[-1].isdigit():
-            raise ValueError(f"{path}: bad header {data[at:end]!r} at byte {at}")
+            return records, ValueError(f"{path}: bad header {data[at:end]!r} at byte {at}")
         count = int(fields[-1])
         start = end + 1
         stop = start + count
         if stop + 1 > len(data):
-            raise ValueError(f"{path}: record at byte {at} is cut short")
+            return records, ValueError(f"{path}: record at byte {at} is cut short")
         if data[stop:stop + 1] != b"\n":
-            raise ValueError(f"{path}: record at byte {at} does not end where its count says")
+            return records, ValueError(f"{path}: record at byte {at} does not end where its count says")
         records.append((fields[:-1], data[start:stop]))
         at = stop + 1
+    return records, None
+
+
+def parse(path):
+    """Returns a list of (header fields, payload bytes); raises ValueError."""
+    records, error = parse_complete(path)
+    if error:
+        raise error
     return records
+
+
+def transcript_fields(fields, path):
+    """A transcript header's (seconds, room); raises ValueError."""
+    if len(fields) != 2 or not fields[1].isdigit():
+        raise ValueError(f"{path}: bad transcript header {' '.join(fields)!r}")
+    seconds, room = fields
+    whole, dot, part = seconds.partition(".")
+    if not (whole.isdigit() and dot and part.isdigit()):
+        raise ValueError(f"{path}: bad time {seconds!r}")
+    return seconds, room
+
+
+def split(path, folder):
+    """The transcript's records as folder/NNN.bin and folder/index."""
+    records, error = parse_complete(path)
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(folder):
+        if name.endswith(".bin"):
+            os.remove(os.path.join(folder, name))
+    with open(os.path.join(folder, "index"), "w") as index:
+        for n, (fields, payload) in enumerate(records):
+            seconds, room = transcript_fields(fields, path)
+            with open(os.path.join(folder, f"{n:03d}.bin"), "wb") as out:
+                out.write(payload)
+            index.write(f"{n:03d} {seconds} {room} {len(payload)}\n")
+    if error:
+        raise error
+
+
+def follow(path):
+    shown_so_far = 0
+    while True:
+        try:
+            records, _ = parse_complete(path)
+        except OSError:
+            records = []
+        for fields, payload in records[shown_so_far:]:
+            seconds, room = transcript_fields(fields, path)
+            clock = time.strftime("%H:%M:%S", time.localtime(float(seconds)))
+            text = payload.decode("cp1252", errors="replace")
+            print(f"{clock}  room {room}: {text}", flush=True)
+        shown_so_far = max(shown_so_far, len(records))
+        time.sleep(0.2)
 
 
 def shown(payload):
@@ -88,6 +150,12 @@ def main(argv):
         if len(argv) == 3 and argv[1] == "count":
             print(len(parse(argv[2])))
             return 0
+        if len(argv) == 4 and argv[1] == "split":
+            split(argv[2], argv[3])
+            return 0
+        if len(argv) == 3 and argv[1] == "follow":
+            follow(argv[2])
+            return 0
         if len(argv) >= 4 and len(argv) % 2 == 0 and argv[1] == "compare":
             options = dict(zip(argv[4::2], argv[5::2]))
             if not set(options) <= {"--room", "--skip"}:
@@ -97,7 +165,7 @@ def main(argv):
             skip = int(options.get("--skip", 0))
             return 0 if compare(argv[2], argv[3], room, skip) else 1
     except (OSError, ValueError) as error:
-        print(error)
+        print(error, file=sys.stderr)
         return 1
     print(__doc__)
     return 2

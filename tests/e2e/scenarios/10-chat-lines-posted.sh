@@ -8,7 +8,7 @@
 # Windows-1252 do not break the line or the transcript.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-STANDIN_NAME=chat-lines source "$REPO_ROOT/tests/e2e/standin.sh"
+e2e_setup
 
 decoys=()
 for class in RICHCNTL _AOL_Listbox _AOL_Icon _AOL_Static; do

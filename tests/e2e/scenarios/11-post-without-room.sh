@@ -4,7 +4,7 @@
 # received anywhere, and the download fields read "n/a".
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-STANDIN_NAME=no-room source "$REPO_ROOT/tests/e2e/standin.sh"
+e2e_setup
 
 echo "no client running"
 run_within 30 "$WIN_BIN/post_chat_lines.exe" "$(e2e_winpath "$STANDIN_DIR/expected")"

@@ -4,7 +4,7 @@
 # once the client has no file-transfer window.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-STANDIN_NAME=download-fields source "$REPO_ROOT/tests/e2e/standin.sh"
+e2e_setup
 
 row() {  # CAPTION FILE-TEXT TIME-TEXT -- FILE-NAME TIME-LEFT PERCENT
     echo "caption [$1], texts [$2] [$3]"

@@ -8,7 +8,7 @@
 #     the other two are read as usual.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-STANDIN_NAME=hung-client source "$REPO_ROOT/tests/e2e/standin.sh"
+e2e_setup
 
 hung="$STANDIN_DIR/hung"
 

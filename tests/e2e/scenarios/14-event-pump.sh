@@ -3,7 +3,7 @@
 # handled, the wait keeps its length, and a quit is not lost.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-STANDIN_NAME=event-pump source "$REPO_ROOT/tests/e2e/standin.sh"
+e2e_setup
 
 out="$STANDIN_DIR/pump-check.txt"
 rc=0

@@ -5,27 +5,27 @@
 set -uo pipefail
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../windows_helpers.sh"
-w_setup
+e2e_setup
 
 echo "-- the splash window, closed as a taskbar command does"
-start_redoz
+start_program
 drive close quennetmain
 expect_exit 0
 
 echo "-- the prompt, with Alt+F4"
-start_redoz
+start_program
 drive click-in quennetmain 100 100 wait-window quennetID 5000 || fail "no prompt"
 drive key alt+f4
 expect_exit 0
 
 echo "-- the idler window, with Alt+F4"
-start_redoz
+start_program
 to_idler "someone"
 drive key alt+f4
 expect_exit 0
 
 echo "-- the idler window, closed as a taskbar command does"
-start_redoz
+start_program
 to_idler "someone"
 drive close quennetmain2
 expect_exit 0

@@ -2,23 +2,23 @@
 # Splash, prompt and idler window in turn, through real clicks and keys: each
 # appears centred at its size, its controls stand where the tables put them,
 # the focus starts in the text box and Tab walks the tab order. Keeps a
-# screenshot of each window for the documentation.
+# screenshot of each window in build/e2e/30-windows-flow/ (the README's come
+# from there: tools/refresh-screenshots.sh).
 set -uo pipefail
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../windows_helpers.sh"
-w_setup
-DOCS="$REPO_ROOT/docs"
-mkdir -p "$DOCS"
+e2e_setup
+SHOTS="$STANDIN_DIR"
 
-start_redoz
+start_program
 drive rect quennetmain
 expect_eq "splash geometry" "$(centred 8055 6375)" "$OUT"
 drive caption quennetmain
 expect_eq "splash caption" "Form1" "$OUT"
 drive child-rects quennetmain
 expect_eq "splash child windows" "" "$OUT"
-screenshot quennetmain "$DOCS/splash.png"
-expect_lines_drawn "$DOCS/splash.png" "0 6360 8040 6360" "8040 0 8040 6360" "0 0 8040 0" "0 6360 0 0"
+screenshot quennetmain "$SHOTS/splash.png" || fail "no screenshot of quennetmain"
+expect_lines_drawn "$SHOTS/splash.png" "0 6360 8040 6360" "8040 0 8040 6360" "0 0 8040 0" "0 6360 0 0"
 
 # A click on the frame line at the very bottom-left is a click on the window.
 read -r sx sy sw sh <<<"$(centred 8055 6375)"
@@ -36,9 +36,9 @@ expect_eq "focus on the prompt" "Edit 101 NewUser" "$OUT"
 drive key tab focus quennetID
 expect_eq "Tab on the prompt" "Button 1 GO" "$OUT"
 # Photographed without a blinking caret, so that the picture stays the same.
-screenshot quennetID "$DOCS/prompt.png"
-expect_lines_drawn "$DOCS/prompt.png" "3240 1320 3240 0" "0 1320 3240 1320" "0 0 3240 0" "0 1320 0 0"
-expect_eq "prompt label text is black" "0" "$(darkest "$DOCS/prompt.png" "$(px 1575)" "$(px 255)" "$(px 120)" "$(px 120)")"
+screenshot quennetID "$SHOTS/prompt.png" || fail "no screenshot of quennetID"
+expect_lines_drawn "$SHOTS/prompt.png" "3240 1320 3240 0" "0 1320 3240 1320" "0 0 3240 0" "0 1320 0 0"
+expect_eq "prompt label text is black" "0" "$(darkest "$SHOTS/prompt.png" "$(px 1575)" "$(px 255)" "$(px 120)" "$(px 120)")"
 drive key tab focus quennetID
 expect_eq "Tab back" "Edit 101 NewUser" "$OUT"
 
@@ -72,12 +72,12 @@ expect_eq "Enter in the idler window" "Quénnøt Idlér
 1" "$OUT"
 drive key shift+tab focus quennetmain2
 expect_eq "Shift+Tab to the component" "RedozComponentSite 100 " "$OUT"
-screenshot quennetmain2 "$DOCS/idler.png"
-expect_lines_drawn "$DOCS/idler.png" "0 3360 3240 3360" "3240 0 3240 3360" "0 0 3240 0" "0 3360 0 0" "0 240 3240 240"
+screenshot quennetmain2 "$SHOTS/idler.png" || fail "no screenshot of quennetmain2"
+expect_lines_drawn "$SHOTS/idler.png" "0 3360 3240 3360" "3240 0 3240 3360" "0 0 3240 0" "0 3360 0 0" "0 240 3240 240"
 # Drawn labels: grey text where the table says grey, black elsewhere.
 for label in "Day 360 1440 128" "Hour 360 1080 128" "Min 360 720 128" "Label9 120 1440 0" "Label7 120 1080 0" "Label5 120 720 0"; do
     read -r name x y level <<<"$label"
-    expect_eq "$name text level" "$level" "$(darkest "$DOCS/idler.png" "$(px 135)" "$(px 255)" "$(px "$x")" "$(px "$y")")"
+    expect_eq "$name text level" "$level" "$(darkest "$SHOTS/idler.png" "$(px 135)" "$(px 255)" "$(px "$x")" "$(px "$y")")"
 done
-expect_eq "Label12 (the handle) text level" "128" "$(darkest "$DOCS/idler.png" "$(px 1335)" "$(px 255)" "$(px 120)" "$(px 3000)")"
+expect_eq "Label12 (the handle) text level" "128" "$(darkest "$SHOTS/idler.png" "$(px 1335)" "$(px 255)" "$(px 120)" "$(px 3000)")"
 echo "PASS"

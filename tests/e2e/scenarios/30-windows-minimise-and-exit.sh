@@ -6,9 +6,9 @@
 set -uo pipefail
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../windows_helpers.sh"
-w_setup
+e2e_setup
 
-start_redoz
+start_program
 # This time "GO" is pressed with the mouse and the preset handle is kept.
 drive click-in quennetmain 10 10 wait-window quennetID 5000 || fail "no prompt"
 drive click-in quennetID $(( $(px 2760) + 12 )) $(( $(px 720) + 8 )) wait-window quennetmain2 10000 ||

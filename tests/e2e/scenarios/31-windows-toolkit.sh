@@ -5,7 +5,7 @@
 set -uo pipefail
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../windows_helpers.sh"
-w_setup
+e2e_setup
 out="$E2E_DIR/toolkit-check.txt"
 rm -f "$out"
 timeout 60 wine "$WIN_BIN/toolkit_check.exe" "$(e2e_winpath "$out")" >>"$E2E_DIR/wine-out.log" 2>&1

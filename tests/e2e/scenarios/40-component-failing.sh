@@ -5,23 +5,17 @@
 # replaces it under the same ProgID.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-e2e_prefix
+e2e_setup
 
-out="$E2E_DIR/component-failing.txt"
-probe() {
-    rm -f "$out"
-    e2e_run "$WIN_BIN/component_probe.exe" "$(e2e_winpath "$out")" "$@"
-    cat "$out"
-}
 
 e2e_register_component failing
-[ "$(cat "$WINEPREFIX/.redoz-component")" = failing ]
-got=$(probe)
+[ "$(cat "$REDOZ_WINEPREFIX/.redoz-component")" = failing ]
+got=$(component_probe)
 echo "failing build: $got"
 [ "$got" = "failed: Automation error 0x80020009: The chat room is not available (tessel.chat)" ]
 
 e2e_register_component
-got=$(probe)
+got=$(component_probe)
 echo "working build registered over it: $got"
 [ "$got" = "ok" ]
 echo PASS

@@ -4,18 +4,12 @@
 # without it).
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-e2e_prefix
+e2e_setup
 
-out="$E2E_DIR/component-unregistered.txt"
-probe() {
-    rm -f "$out"
-    e2e_run "$WIN_BIN/component_probe.exe" "$(e2e_winpath "$out")" "$@"
-    cat "$out"
-}
 
 e2e_unregister_component
-[ "$(cat "$WINEPREFIX/.redoz-component")" = none ]
-got=$(probe)
+[ "$(cat "$REDOZ_WINEPREFIX/.redoz-component")" = none ]
+got=$(component_probe)
 echo "unregistered: $got"
 [ "$got" = 'not creatable: Class "tessel.chat" is not registered (0x800401F3)' ]
 
@@ -25,7 +19,7 @@ mkdir -p "$gone"
 cp "$WIN_BIN/tessel_chat.dll" "$gone/tessel_chat.dll"
 e2e_run regsvr32 /s "$(e2e_winpath "$gone/tessel_chat.dll")"
 rm -f "$gone/tessel_chat.dll"
-got=$(probe)
+got=$(component_probe)
 echo "dll missing: $got"
 [[ "$got" == 'not creatable: Cannot create "tessel.chat" ('* ]]
 

@@ -4,23 +4,17 @@
 # component does not know is reported as such.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-e2e_prefix
+e2e_setup
 
-out="$E2E_DIR/component-working.txt"
-probe() {  # [dispid] -> the probe's outcome line
-    rm -f "$out"
-    e2e_run "$WIN_BIN/component_probe.exe" "$(e2e_winpath "$out")" "$@"
-    cat "$out"
-}
 
 e2e_register_component
-[ "$(cat "$WINEPREFIX/.redoz-component")" = working ]
+[ "$(cat "$REDOZ_WINEPREFIX/.redoz-component")" = working ]
 
-got=$(probe)
+got=$(component_probe)
 echo "call 0x60030008: $got"
 [ "$got" = "ok" ]
 
-got=$(probe 0x60030009)
+got=$(component_probe 0x60030009)
 echo "call 0x60030009: $got"
 [[ "$got" == "failed: Automation error 0x80020003"* ]]
 echo PASS

@@ -7,10 +7,7 @@
 # the program's own line builders give, and the gaps between lines are timed.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-source "$REPO_ROOT/tests/e2e/session.sh"
-e2e_prefix
-e2e_display
-trap 'kill "${PROGRAM_PID:-}" "${CLIENT_PID:-}" 2>/dev/null; e2e_stop' EXIT
+e2e_setup
 
 handle="Zoë Tester"
 reason="gone fishing › back at 5"
@@ -22,15 +19,17 @@ session_expect advert advert / onload onload "$handle" / enabled enabled / \
     download download "holiday photos " "12 " "45" / disabled disabled / exclusive exclusive "$handle"
 
 e2e_register_component
-session_start_client --transfer --transfer-caption "File Transfer - 45%" \
+standin_start --transfer --transfer-caption "File Transfer - 45%" \
     --transfer-file "AOL Is Now Downloading holiday photos 2003.zip" --transfer-time "ABOUT 12 MINUTES REMAINING."
 
 # Gaps are measured between the client's receipts; a wait starts only once
 # the line before it has been received, so no gap can be shorter than its wait.
-session_start_program "$handle"
+start_program
+enter_handle "$handle"
 drive wait-window quennetmain2 15000
 session_wait_lines 2
-[ "$(drive_get is-visible quennetmain is-visible quennetID | tr '\n' ' ')" = "0 0 " ]
+drive is-visible quennetmain is-visible quennetID
+[ "$(tr '\n' ' ' <<<"$OUT")" = "0 0 " ]
 session_check_line 0 advert
 session_check_line 1 onload
 session_gap 0 1 0.49 1.6
@@ -41,7 +40,8 @@ drive click-in quennetmain2 $IDLER_SCROLL
 drive click-in quennetmain2 $IDLER_START
 session_wait_lines 3
 session_check_line 2 enabled
-[ "$(drive_get child-rects quennetmain2 | grep -c 'Stop Idle')" = 1 ]
+drive child-rects quennetmain2
+[ "$(grep -c 'Stop Idle' <<<"$OUT")" = 1 ]
 
 echo "waiting for the minute tick"
 session_wait_lines 6 75
@@ -55,7 +55,8 @@ session_gap 4 5 0.49 1.3
 drive click-in quennetmain2 $IDLER_START
 session_wait_lines 7
 session_check_line 6 disabled
-[ "$(drive_get child-rects quennetmain2 | grep -c 'Start Idle')" = 1 ]
+drive child-rects quennetmain2
+[ "$(grep -c 'Start Idle' <<<"$OUT")" = 1 ]
 
 drive click-in quennetmain2 $IDLER_ADVERTISE
 session_wait_lines 9
@@ -65,7 +66,7 @@ session_gap 7 8 0.49 1.6
 
 drive click-in quennetmain2 $IDLER_EXIT
 rc=0
-session_wait_exit "$PROGRAM_PID" 15 || rc=$?
+wait_exit "$PROGRAM_PID" 15 || rc=$?
 echo "program exit code: $rc"
 [ "$rc" = 0 ]
 unset PROGRAM_PID

@@ -4,16 +4,14 @@
 # is left empty here, so the onload and exclusive lines carry none.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-source "$REPO_ROOT/tests/e2e/session.sh"
-e2e_prefix
-e2e_display
-trap 'kill "${PROGRAM_PID:-}" "${CLIENT_PID:-}" 2>/dev/null; e2e_stop' EXIT
+e2e_setup
 
 session_expect advert advert / onload onload "" / enabled enabled / exclusive exclusive ""
 
 e2e_unregister_component
-session_start_client
-session_start_program ""
+standin_start
+start_program
+enter_handle ""
 drive wait-window quennetmain2 15000
 session_wait_lines 2
 session_check_line 0 advert
@@ -30,7 +28,7 @@ session_check_line 4 exclusive
 
 drive click-in quennetmain2 $IDLER_EXIT
 rc=0
-session_wait_exit "$PROGRAM_PID" 15 || rc=$?
+wait_exit "$PROGRAM_PID" 15 || rc=$?
 unset PROGRAM_PID
 echo "program exit code: $rc"
 [ "$rc" = 0 ]
