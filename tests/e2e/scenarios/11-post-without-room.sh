@@ -28,9 +28,9 @@ echo "messages received: $received"
 echo "a top-level MDIClient with a room and a file-transfer window, no frame"
 standin_start --no-frame --rooms 2 --transfer
 run_within 30 "$WIN_BIN/post_chat_lines.exe" "$(e2e_winpath "$STANDIN_DIR/expected")"
-check_fields n/a n/a n/a
-standin_stop
 received=$(transcript count "$STANDIN_TRANSCRIPT")
 echo "messages received: $received"
 [ "$received" = 0 ] || { transcript show "$STANDIN_TRANSCRIPT" | cut -c1-160; fail "a room outside the frame got a line"; }
+check_fields n/a n/a n/a
+standin_stop
 echo PASS
