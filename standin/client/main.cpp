@@ -286,8 +286,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
         return 2;
     }
     if (!RegisterWindows()) return 1;
-    HWND frame = CreateWindowExA(0, kFrameClass, "Stand-in Chat Client", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                 20, 20, 880, 660, nullptr, nullptr, instance, nullptr);
+    HWND frame = nullptr;
+    if (g_options.noFrame) {
+        // The client area on its own, as a top-level window; a program that
+        // looks for it under the missing frame must not end up here.
+        CLIENTCREATESTRUCT client = {nullptr, kIdFirstChild};
+        g_mdiClient = frame = CreateWindowExA(WS_EX_CLIENTEDGE, "MDIClient", "Stand-in Chat Client (no frame)",
+                                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20, 20, 880, 660, nullptr,
+                                              nullptr, instance, &client);
+    } else {
+        frame = CreateWindowExA(0, kFrameClass, "Stand-in Chat Client", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20,
+                                20, 880, 660, nullptr, nullptr, instance, nullptr);
+    }
     if (!frame) return 1;
     OpenRooms();
     if (g_options.transfer) OpenTransfer();

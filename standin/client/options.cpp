@@ -10,6 +10,7 @@ const char* const kUsage =
     "  --transcript PATH        append every received message to PATH\n"
     "  --ready PATH             write PATH once all windows exist\n"
     "  --rooms N                number of chat rooms, 0..2 (default 1)\n"
+    "  --no-frame               no \"AOL Frame25\": the \"MDIClient\" is top-level\n"
     "  --decoy-missing CLASS    a decoy in front lacking CLASS (repeatable)\n"
     "  --decoy-deep CLASS       a decoy in front with CLASS one level down (repeatable)\n"
     "  --transfer               open a file-transfer window\n"
@@ -44,6 +45,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         const std::string option = argv[i];
         if (option == "--transfer") {
             options.transfer = true;
+            continue;
+        }
+        if (option == "--no-frame") {
+            options.noFrame = true;
             continue;
         }
         if (option == "--hang-time-label-only") {
@@ -88,6 +93,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             error = "unknown option: " + option;
             return false;
         }
+    }
+    if (options.noFrame && options.hangAfterMs >= 0 && !options.hangTimeLabelOnly) {
+        error = "--hang-after needs the frame, whose thread hangs; not with --no-frame";
+        return false;
     }
     return true;
 }

@@ -10,6 +10,9 @@ struct Options {
     std::string transcript;   // each message the rooms receive is appended here
     std::string ready;        // written once every window exists
     int rooms = 1;            // 0, 1 or 2 chat rooms; the last made is in front
+    // No "AOL Frame25": the "MDIClient" is a top-level window of its own,
+    // with the rooms, decoys and file-transfer window inside it.
+    bool noFrame = false;
 
     // Decoys stand in front of the rooms: each lacks one of the four room
     // classes (missing), or has it only one level down (deep).

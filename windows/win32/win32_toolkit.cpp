@@ -154,6 +154,8 @@ void Win32Toolkit::Build(Window& w) {
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(c->id)), instance_, nullptr);
         if (!c->hwnd) FailNow("Cannot create the control " + std::string(c->spec->name) + ".");
         if (c->font) SendMessageW(c->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(c->font), FALSE);
+        // Text boxes take text of any length, typed or pasted.
+        if (c->spec->kind == ControlKind::TextBox) SendMessageW(c->hwnd, EM_SETLIMITTEXT, 0, 0);
         // A component that cannot be created leaves the site empty; its call
         // then counts as returned (the holder decides).
         if (c->spec->kind == ControlKind::Component)

@@ -47,6 +47,17 @@ public:
     void InvokeMember(Form form, std::string_view control, std::int32_t dispatchId) override;
     void PumpPendingEvents() override;
 
+    // A label as its window draws it, for checks from inside the process
+    // (labels have no window of their own). Read only: false when the form
+    // is not made yet or has no label of that name.
+    struct DrawnLabel {
+        RECT rect{};  // pixels, inside the window
+        HFONT font = nullptr;
+        COLORREF ink = 0;
+        std::wstring text;
+    };
+    bool InspectLabel(Form form, std::string_view name, DrawnLabel& out) const;
+
 private:
     struct Control {
         const ControlSpec* spec = nullptr;

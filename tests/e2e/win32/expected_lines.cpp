@@ -7,7 +7,9 @@
 // KIND: advert, enabled, disabled, onload HANDLE, exclusive HANDLE,
 // status DAYS HOURS MINUTES, reason HANDLE REASON, download FILE TIME PERCENT.
 // Values are taken from the wide command line, so any character arrives
-// intact and is converted once, as the program converts its own texts.
+// intact and is converted once, as the program converts its own texts. A
+// value written @file:PATH is the UTF-8 content of that file instead, for
+// values longer than a command line takes.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -45,6 +47,22 @@ bool Build(const std::string& kind, const std::vector<std::string>& v, std::stri
     return true;
 }
 
+// A value as given, or the content of the file an @file: value names.
+bool Value(const std::string& arg, std::string& value) {
+    static const std::string kFile = "@file:";
+    if (arg.compare(0, kFile.size(), kFile) != 0) {
+        value = arg;
+        return true;
+    }
+    std::FILE* f = std::fopen(arg.c_str() + kFile.size(), "rb");
+    if (!f) return false;
+    value.clear();
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) value.append(buffer, n);
+    std::fclose(f);
+    return true;
+}
+
 }  // namespace
 
 int main() {
@@ -64,8 +82,13 @@ int main() {
             return 2;
         }
         const std::string& out = args[i];
-        const std::vector<std::string> values(args.begin() + static_cast<std::ptrdiff_t>(i + 2),
-                                              args.begin() + static_cast<std::ptrdiff_t>(end));
+        std::vector<std::string> values(end - i - 2);
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            if (!Value(args[i + 2 + k], values[k])) {
+                std::fprintf(stderr, "expected_lines: cannot read %s\n", args[i + 2 + k].c_str());
+                return 2;
+            }
+        }
         std::string line;
         if (!Build(args[i + 1], values, line)) {
             std::fprintf(stderr, "expected_lines: bad kind or values: %s\n", args[i + 1].c_str());

@@ -28,6 +28,8 @@
 //                            f4, space, back, ...), a number (virtual-key code),
 //                            or modifiers joined with + (alt+f4, shift+tab)
 //   type TEXT                types TEXT as Unicode key strokes
+//   clip TEXT                puts TEXT on the clipboard (then key ctrl+v pastes it)
+//   clip-fill CHAR COUNT     puts COUNT times the character CHAR on the clipboard
 //   restore CLASS            restores the window as its taskbar button does
 //   minimize CLASS           minimises the window as its taskbar button does
 //   close CLASS              asks the window to close (WM_CLOSE)
@@ -41,6 +43,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -188,6 +191,29 @@ void Type(const std::string& text) {
         SendInput(2, in, sizeof in[0]);
         Sleep(20);
     }
+}
+
+// Puts text on the clipboard as a program would on the user's copy. The
+// owner is a window of ours; the data stays after this process ends.
+bool Clip(const std::wstring& text) {
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    bool open = false;
+    for (int i = 0; i < 50 && !(open = OpenClipboard(owner)); ++i) Sleep(20);
+    bool ok = false;
+    if (open) {
+        EmptyClipboard();
+        const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+        if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+            std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+            GlobalUnlock(memory);
+            ok = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+            if (!ok) GlobalFree(memory);
+        }
+        CloseClipboard();
+    }
+    if (owner) DestroyWindow(owner);
+    if (!ok) Fail("cannot put text on the clipboard");
+    return ok;
 }
 
 template <typename Pred>
@@ -340,6 +366,16 @@ int Run(const std::string& cmd, Args& args) {
         if (!args.Take(a)) return 2;
         Type(a);
         return 0;
+    }
+    if (cmd == "clip") {
+        if (!args.Take(a)) return 2;
+        return Clip(FromUtf8(a)) ? 0 : 1;
+    }
+    if (cmd == "clip-fill") {
+        if (!args.Take(a) || !args.Take(b) || !IsNumber(b)) return 2;
+        const std::wstring one = FromUtf8(a);
+        if (one.size() != 1) return 2;
+        return Clip(std::wstring(static_cast<size_t>(std::atoi(b.c_str())), one[0])) ? 0 : 1;
     }
     if (cmd == "track-top") {
         if (!args.Take(a) || !args.Take(b)) return 2;
