@@ -154,6 +154,18 @@ wait_exit() {  # PID [SECONDS]
     return 124
 }
 
+# Runs one of the in-process check programs (one "ok:" or "FAIL:" line per
+# check into its file, then "failures: N") and fails the scenario unless it
+# ran to its end with none.
+run_check() {  # program name, without .exe
+    local out="$STANDIN_DIR/$1.txt" rc=0
+    rm -f "$out"
+    timeout 120 wine "$WIN_BIN/$1.exe" "$(e2e_winpath "$out")" >>"$E2E_DIR/wine-out.log" 2>&1 || rc=$?
+    tr -d '\r' <"$out" 2>/dev/null
+    tr -d '\r' <"$out" 2>/dev/null | grep -q '^failures: 0$' || fail "$1 found differences or did not run to its end"
+    expect_eq "$1 exit code" 0 "$rc"
+}
+
 # Converts a Linux path to the Windows one Wine sees (Z: maps /).
 e2e_winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
@@ -300,7 +312,7 @@ session_check_line() {  # INDEX NAME
         echo "message $1 is the $2 line"
         return 0
     fi
-    echo "message $1 is not the $2 line:"
+    echo "message $1 is not the $2 line ($(wc -c <"$got" 2>/dev/null || echo no) bytes, want $(wc -c <"$STANDIN_DIR/want/$2.bin")):"
     echo "  got:  $(od -An -c "$got" 2>/dev/null | tr -s ' \n' ' ' | tail -c 400)"
     echo "  want: $(od -An -c "$STANDIN_DIR/want/$2.bin" | tr -s ' \n' ' ' | tail -c 400)"
     return 1

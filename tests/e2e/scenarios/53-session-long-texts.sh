@@ -5,38 +5,27 @@
 # reason line the whole handle and reason, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
-SESSION_DIR="$E2E_DIR/session-long-texts"
-source "$REPO_ROOT/tests/e2e/session.sh"
-e2e_prefix
-e2e_display
-trap 'kill "${PROGRAM_PID:-}" "${CLIENT_PID:-}" 2>/dev/null; e2e_stop' EXIT
+e2e_setup
 
 count=40000
-perl -CO -e "print \"\\x{f8}\" x $count" >"$SESSION_DIR/handle"  # ø, 0xF8 in Windows-1252
-perl -e "print 'r' x $count" >"$SESSION_DIR/reason"
-handle="@file:$(e2e_winpath "$SESSION_DIR/handle")"
-reason="@file:$(e2e_winpath "$SESSION_DIR/reason")"
+# The handle in ø (0xF8 in Windows-1252), the reason in plain letters.
+python3 -c "import sys; sys.stdout.buffer.write('\u00f8'.encode() * $count)" >"$STANDIN_DIR/handle"
+python3 -c "import sys; sys.stdout.buffer.write(b'r' * $count)" >"$STANDIN_DIR/reason"
+handle="@file:$(e2e_winpath "$STANDIN_DIR/handle")"
+reason="@file:$(e2e_winpath "$STANDIN_DIR/reason")"
 session_expect advert advert / onload onload "$handle" / enabled enabled / \
     status status 0 0 1 / reason reason "$handle" "$reason"
 
-# A cut text shows in the lengths; the bytes shown end alike.
-check_line() {  # INDEX NAME
-    session_check_line "$@" && return 0
-    printf '  got %s bytes, want %s\n' "$(wc -c <"$(printf '%s/got/%03d.bin' "$SESSION_DIR" "$1")")" \
-        "$(wc -c <"$SESSION_DIR/want/$2.bin")"
-    return 1
-}
-
 e2e_register_component
-session_start_client
+standin_start
 
-e2e_start PROGRAM_PID "$WIN_BIN/redoz.exe"
-drive wait-window quennetmain 20000 click-in quennetmain $SPLASH_CLICK wait-window quennetID 5000
+start_program
+drive click-in quennetmain $SPLASH_CLICK wait-window quennetID 5000
 drive key end key shift+home clip-fill ø $count key ctrl+v key enter
 drive wait-window quennetmain2 20000
 session_wait_lines 2
 session_check_line 0 advert
-check_line 1 onload
+session_check_line 1 onload
 
 drive click-in quennetmain2 $IDLER_REASON key end key shift+home clip-fill r $count key ctrl+v
 drive click-in quennetmain2 $IDLER_START
@@ -46,12 +35,8 @@ session_check_line 2 enabled
 echo "waiting for the minute tick"
 session_wait_lines 5 75
 session_check_line 3 status
-check_line 4 reason
+session_check_line 4 reason
 
 drive click-in quennetmain2 $IDLER_EXIT
-rc=0
-session_wait_exit "$PROGRAM_PID" 15 || rc=$?
-echo "program exit code: $rc"
-[ "$rc" = 0 ]
-unset PROGRAM_PID
+expect_exit 0 15
 echo PASS
