@@ -1,9 +1,30 @@
 #include "win32_pump.h"
 
-#include <windows.h>
 #include <mmsystem.h>
 
+#include <utility>
+
 namespace Harrow32 {
+namespace {
+
+std::function<bool(HWND)>& OwnWindows() {
+    static std::function<bool(HWND)> isOwn;
+    return isOwn;
+}
+
+}  // namespace
+
+void SetOwnWindows(std::function<bool(HWND root)> isOwn) { OwnWindows() = std::move(isOwn); }
+
+void DispatchWin32Message(MSG& msg) {
+    // Our windows are plain windows, not dialogs; IsDialogMessage against
+    // the message's top-level window still gives them Tab, Enter, Escape.
+    HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    const auto& isOwn = OwnWindows();
+    if (root && isOwn && isOwn(root) && IsDialogMessageW(root, &msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
 
 void PumpWin32Events(unsigned long restMs) {
     // One look at the queue that also yields: returns at once when anything
@@ -15,18 +36,17 @@ void PumpWin32Events(unsigned long restMs) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
-            // Someone ended the program inside a wait: leave the quit for the
-            // main loop, and do not spin on it while the wait runs out.
+            // The program itself ends with ExitProcess and never posts a
+            // quit, but the automation module's waits may run under any
+            // main loop that ends on one (the pump check's does): taken off
+            // the queue here, it would be lost and that loop would never
+            // end. So leave it for the main loop, and do not spin on it
+            // while the wait runs out.
             PostQuitMessage(static_cast<int>(msg.wParam));
             Sleep(1);
             return;
         }
-        // Our windows are plain windows, not dialogs; IsDialogMessage against
-        // the message's top-level window still gives them Tab, Enter, Escape.
-        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-        if (root && IsDialogMessageW(root, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+        DispatchWin32Message(msg);
     }
 }
 

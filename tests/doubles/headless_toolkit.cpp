@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "cp1252.h"
+#include "hit_test.h"
 
 namespace Doubles {
 
@@ -235,17 +236,11 @@ void HeadlessToolkit::ClickAt(double time, Form form, std::string control) {
     At(time, [this, form, control] { Deliver(form, control, true); });
 }
 
-std::string HeadlessToolkit::HitTest(Form form, int x, int y) {
-    const Redoz::FormSpec& table = Redoz::Layout(form);
-    for (const Redoz::ControlSpec& c : table.controls) {
-        if (c.kind == ControlKind::Line || c.kind == ControlKind::Timer) continue;
-        if (x >= c.place.x && x < c.place.x + c.place.w && y >= c.place.y && y < c.place.y + c.place.h) return std::string(c.name);
-    }
-    return "";
-}
-
 void HeadlessToolkit::ClickPointAt(double time, Form form, int x, int y) {
-    At(time, [this, form, x, y] { Deliver(form, HitTest(form, x, y), true); });
+    At(time, [this, form, x, y] {
+        const Redoz::ControlSpec* hit = Redoz::ControlAt(form, x, y);
+        Deliver(form, hit ? std::string(hit->name) : std::string(), true);
+    });
 }
 
 void HeadlessToolkit::TypeAt(double time, Form form, std::string control, std::string text) {

@@ -88,8 +88,8 @@ public:
     // an action on any other window is dropped and logged as such.
     void At(double time, std::function<void()> action);
     void ClickAt(double time, Redoz::Form form, std::string control = "");
-    // A click at a point of the window (twips): goes to the front-most
-    // control under it; lines and timers take no clicks.
+    // A click at a point of the window (twips): goes where Redoz::ControlAt
+    // says, the front-most control under it or the window itself.
     void ClickPointAt(double time, Redoz::Form form, int x, int y);
     // Replaces a text box's content, as typing over it would.
     void TypeAt(double time, Redoz::Form form, std::string control, std::string text);
@@ -97,9 +97,6 @@ public:
     void PressEnterAt(double time, Redoz::Form form);
     // Restores a minimised window from its taskbar button.
     void RestoreAt(double time, Redoz::Form form);
-
-    // The control a click at a point reaches ("" for the window itself).
-    static std::string HitTest(Redoz::Form form, int x, int y);
 
     // --- running ---
     // Delivers events until the program ends or the clock reaches `until`;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "hit_test.h"
 #include "windows_rig.h"
 
 namespace {
@@ -15,6 +16,12 @@ std::vector<std::string> Without(const std::vector<std::string>& log, const std:
     for (const auto& e : log)
         if (e.rfind(prefix, 0) != 0) out.push_back(e);
     return out;
+}
+
+// The control a click at a point (twips) reaches; "" for the window itself.
+std::string Hit(Form form, double x, double y) {
+    const ControlSpec* c = ControlAt(form, x, y);
+    return c ? std::string(c->name) : std::string();
 }
 
 std::size_t IndexOf(const std::vector<std::string>& log, const std::string& entry) {
@@ -151,12 +158,12 @@ TEST(WindowsFlow, MinimiseChangesNothingElse) {
 }
 
 TEST(WindowsFlow, TitleStripClicksReachOnlyTheirSquares) {
-    EXPECT_EQ(HeadlessToolkit::HitTest(Form::quennetmain2, 100, 100), "Label2");
-    EXPECT_EQ(HeadlessToolkit::HitTest(Form::quennetmain2, 3100, 100), "Label3");
-    EXPECT_EQ(HeadlessToolkit::HitTest(Form::quennetmain2, 1500, 100), "Label1");
-    EXPECT_EQ(HeadlessToolkit::HitTest(Form::quennetmain2, 1500, 240), "Label1");  // Line1 takes no click
-    EXPECT_EQ(HeadlessToolkit::HitTest(Form::quennetmain, 8040, 6360), "");
-    EXPECT_EQ(HeadlessToolkit::HitTest(Form::quennetID, 2800, 800), "Command1");
+    EXPECT_EQ(Hit(Form::quennetmain2, 100, 100), "Label2");
+    EXPECT_EQ(Hit(Form::quennetmain2, 3100, 100), "Label3");
+    EXPECT_EQ(Hit(Form::quennetmain2, 1500, 100), "Label1");
+    EXPECT_EQ(Hit(Form::quennetmain2, 1500, 240), "Label1");  // Line1 takes no click
+    EXPECT_EQ(Hit(Form::quennetmain, 8040, 6360), "");
+    EXPECT_EQ(Hit(Form::quennetID, 2800, 800), "Command1");
 
     Rig rig;
     rig.OpenIdler();

@@ -112,6 +112,16 @@ TEST(WindowsLayout, HeadlessWindowsStartFromTheTables) {
     EXPECT_TRUE(idler.State(Form::quennetmain2).made);
     EXPECT_FALSE(idler.State(Form::quennetmain2).loaded);
     EXPECT_FALSE(idler.State(Form::quennetmain2).visible);
+
+    // The show loads it, once: hidden and shown again, it does not load again.
+    EXPECT_FALSE(idler.Run([&] {
+        idler.Show(Form::quennetmain2);
+        idler.Hide(Form::quennetmain2);
+        idler.Show(Form::quennetmain2);
+    }));
+    EXPECT_EQ(std::count(idler.log.begin(), idler.log.end(), "load quennetmain2"), 1);
+    EXPECT_TRUE(idler.State(Form::quennetmain2).loaded);
+    EXPECT_TRUE(idler.State(Form::quennetmain2).visible);
 }
 
 }  // namespace

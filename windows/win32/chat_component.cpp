@@ -43,19 +43,6 @@ std::string HexCode(HRESULT hr) {
     return buffer;
 }
 
-// The system's own wording for an HRESULT, without the trailing line break.
-std::string SystemText(HRESULT hr) {
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(hr), 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string out = length ? std::string(text, length) : std::string();
-    if (text) LocalFree(text);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ' || out.back() == '.'))
-        out.pop_back();
-    return out;
-}
-
 }  // namespace
 
 ComApartment::ComApartment() : hr_(OleInitialize(nullptr)) {}
@@ -81,7 +68,7 @@ HRESULT CreateChatComponent(const char* progId, ComPtr<IDispatch>& out, std::str
         out.Reset();
         if (error) {
             *error = "Cannot create \"" + name + "\" (" + HexCode(hr) + ")";
-            const std::string why = SystemText(hr);
+            const std::string why = SystemMessage(static_cast<unsigned long>(hr));
             if (!why.empty()) *error += ": " + why;
         }
         return hr;
@@ -113,7 +100,9 @@ bool InvokeMemberById(IDispatch* dispatch, std::int32_t dispid, std::string* err
     if (error) {
         std::string message = "Automation error " + HexCode(hr);
         std::string detail = ToCp1252(description.Get());
-        if (detail.empty()) detail = SystemText(hr == DISP_E_EXCEPTION && FAILED(exception.scode) ? exception.scode : hr);
+        if (detail.empty())
+            detail = SystemMessage(
+                static_cast<unsigned long>(hr == DISP_E_EXCEPTION && FAILED(exception.scode) ? exception.scode : hr));
         if (!detail.empty()) message += ": " + detail;
         const std::string from = ToCp1252(source.Get());
         if (!from.empty()) message += " (" + from + ")";
@@ -122,13 +111,7 @@ bool InvokeMemberById(IDispatch* dispatch, std::int32_t dispid, std::string* err
     return false;
 }
 
-ChatComponent::ChatComponent(const char* progId) {
-    if (!apartment_.Ready()) {
-        createError_ = "COM could not be initialised (" + HexCode(apartment_.Result()) + ")";
-        return;
-    }
-    CreateChatComponent(progId, dispatch_, &createError_);
-}
+ChatComponent::ChatComponent(const char* progId) { CreateChatComponent(progId, dispatch_, &createError_); }
 
 bool ChatComponent::Invoke(std::int32_t dispid, std::string* error) {
     if (!dispatch_) {

@@ -46,8 +46,9 @@ private:
     T* p_ = nullptr;
 };
 
-// COM (OLE) initialised on the calling thread for the object's lifetime.
-// Initialisation is counted per thread, so nested holders are fine.
+// OLE initialised on the calling thread for the object's lifetime. A program
+// holds one in main (WinMain), for as long as it hosts components; a failure
+// to initialise shows as a component that cannot be created.
 class ComApartment {
 public:
     ComApartment();
@@ -73,7 +74,7 @@ HRESULT CreateChatComponent(const char* progId, ComPtr<IDispatch>& out, std::str
 bool InvokeMemberById(IDispatch* dispatch, std::int32_t dispid, std::string* error);
 
 // What the idler window holds as chat1. Construct it on the user-interface
-// thread; it initialises COM for its own lifetime.
+// thread, inside the program's ComApartment.
 class ChatComponent {
 public:
     static constexpr const char* kProgId = "tessel.chat";
@@ -94,7 +95,6 @@ public:
     bool Invoke(std::int32_t dispid, std::string* error);
 
 private:
-    ComApartment apartment_;  // declared first: outlives the pointer below
     ComPtr<IDispatch> dispatch_;
     std::string createError_;
 };

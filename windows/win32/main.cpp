@@ -2,6 +2,7 @@
 // window and delivers events until the program ends itself.
 #include <windows.h>
 
+#include "chat_component.h"
 #include "redoz_app.h"
 #include "win32_platform.h"
 #include "win32_pump.h"
@@ -9,7 +10,10 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Harrow32::BindWin32Platform();
+    // Held for the program's lifetime: the 1 ms timer for the waits, and OLE
+    // for the chat-room component the idler window hosts.
     Harrow32::TimerResolution resolution;
+    Redoz::ComApartment ole;
 
     Redoz::Win32Toolkit toolkit(instance);
     Redoz::Application application(toolkit);
@@ -18,11 +22,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 
     // GetMessage sleeps while nothing happens: an idle program uses no CPU.
     MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-        if (root && toolkit.IsFormWindow(root) && IsDialogMessageW(root, &msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) Harrow32::DispatchWin32Message(msg);
     return static_cast<int>(msg.wParam);
 }

@@ -28,4 +28,16 @@ std::wstring WideFromCp1252(std::string_view cp1252) { return WideFromUtf8(Cp125
 
 std::string Cp1252FromWide(std::wstring_view wide) { return Utf8ToCp1252(Utf8FromWide(wide)); }
 
+std::string SystemMessage(unsigned long code) {
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring wide = length ? std::wstring(text, length) : std::wstring();
+    if (text) LocalFree(text);
+    while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L' ' || wide.back() == L'.'))
+        wide.pop_back();
+    return Cp1252FromWide(wide);
+}
+
 }  // namespace Redoz

@@ -13,4 +13,8 @@ std::string Utf8FromWide(std::wstring_view wide);
 std::wstring WideFromCp1252(std::string_view cp1252);
 std::string Cp1252FromWide(std::wstring_view wide);
 
+// The system's own wording for an error code (GetLastError, or an HRESULT),
+// without its closing full stop and line break; empty when it has none.
+std::string SystemMessage(unsigned long code);
+
 }  // namespace Redoz

@@ -2,6 +2,13 @@
 // The window toolkit on Win32: real windows built from the layout tables.
 // Window classes carry the forms' names ("quennetmain", "quennetID",
 // "quennetmain2") so that tests and tools can find them.
+//
+// One class, four files, one concern each:
+//   toolkit_make.cpp      window classes, making windows and controls, and
+//                         the fonts, brushes and pictures they share
+//   win32_toolkit.cpp     the toolkit operations the window logic calls
+//   toolkit_proc.cpp      the window procedure: clicks, keys, focus, timers
+//   toolkit_paint.cpp     painting: background, labels, lines, buttons
 #include <windows.h>
 
 #include <array>
@@ -20,16 +27,16 @@ class ChatComponent;
 
 class Win32Toolkit : public Toolkit {
 public:
-    explicit Win32Toolkit(HINSTANCE instance);
+    // timerIntervalMs: when not 0, every timer runs at this interval instead
+    // of its table's; only the toolkit's own check sets it, so that it need
+    // not wait a minute for a tick.
+    explicit Win32Toolkit(HINSTANCE instance, unsigned timerIntervalMs = 0);
     ~Win32Toolkit() override;
     Win32Toolkit(const Win32Toolkit&) = delete;
     Win32Toolkit& operator=(const Win32Toolkit&) = delete;
 
     // Where events go; set once, before the first window is shown.
     void SetSink(EventSink* sink) { sink_ = sink; }
-
-    // True for the windows of the three forms.
-    bool IsFormWindow(HWND hwnd) const;
 
     void Show(Form form) override;
     void Hide(Form form) override;
@@ -80,37 +87,54 @@ private:
         int pressed = -2;  // control index under the button press; -1 the window; -2 none
     };
 
-    static LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK SiteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    // FailProgram's work, callable where the compiler must know it ends.
-    [[noreturn]] void FailNow(const std::string& message);
-    LRESULT Handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
-
-    // The window of a form, made (and loaded) on first reference.
-    Window& Loaded(Form form);
+    // Making windows and controls (toolkit_make.cpp). A window is made on
+    // its first reference; only Show loads it.
+    void RegisterClasses();
+    bool IsFormWindow(HWND hwnd) const;  // the pump's test for our own windows
     Window& Made(Form form);
     void Build(Window& w);
-    Control& Find(Form form, std::string_view name, ControlKind kind);
-    Control& FindAny(Form form, std::string_view name);
-    Control* ById(Window& w, int id);
-    Control* ByHwnd(Window& w, HWND hwnd);
-
-    void PaintBackground(Window& w, HDC dc);
-    void Paint(Window& w, HDC dc);
-    void DrawButton(Window& w, const DRAWITEMSTRUCT& item);
-    LRESULT ControlColour(Window& w, HDC dc, HWND control);
-    int HitTest(const Window& w, POINT pt) const;
-    HWND FirstFocus(const Window& w) const;
-
-    void DeliverClick(Window& w, std::string_view name);
-    void DeliverTimer(Window& w, std::string_view name);
-
-    int Px(double twips) const { return TwipsToPixels(twips, dpi_); }
+    void MakeChildren(Window& w);
     HFONT FontFor(const Font& font);
     HBRUSH BrushFor(Rgb colour);
     HBITMAP PictureFor(Picture picture);
 
+    // Looking controls up and failing (win32_toolkit.cpp).
+    Control& Find(Form form, std::string_view name, ControlKind kind);
+    Control& FindAny(Form form, std::string_view name);
+    Control* ById(Window& w, int id);
+    Control* ByHwnd(Window& w, HWND hwnd);
+    static std::wstring WindowText(HWND hwnd);
+    // FailProgram's work, callable where the compiler must know it ends.
+    [[noreturn]] void FailNow(const std::string& message);
+    // Ends the program for a system call that failed, naming the call, what
+    // it was for and the system's own text for the error.
+    [[noreturn]] void FailCall(const char* call, const char* subject, std::string_view name);
+
+    // The window procedure and input (toolkit_proc.cpp).
+    static LRESULT CALLBACK FormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SiteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCommand(Window& w, int id, UINT code);
+    void OnButtonDown(Window& w, POINT pt);
+    void OnButtonUp(Window& w, POINT pt);
+    void OnTimer(Window& w, UINT_PTR id);
+    void OnActivate(Window& w, UINT state);
+    LRESULT OnDefaultButton(const Window& w) const;
+    int HitTest(const Window& w, POINT pt) const;
+    HWND FirstFocus(const Window& w) const;
+    void DeliverClick(Window& w, std::string_view name);
+    void DeliverTimer(Window& w, std::string_view name);
+
+    // Painting (toolkit_paint.cpp).
+    void PaintBackground(Window& w, HDC dc);
+    void Paint(Window& w);
+    void DrawButton(Window& w, const DRAWITEMSTRUCT& item);
+    LRESULT ControlColour(Window& w, UINT message, HDC dc, HWND control);
+
+    int Px(double twips) const { return TwipsToPixels(twips, dpi_); }
+
     HINSTANCE instance_;
+    unsigned timerIntervalMs_;
     EventSink* sink_ = nullptr;
     int dpi_ = 96;
     bool ending_ = false;  // set once the program is on its way out

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
 
     std::string outcome;
     {
+        Redoz::ComApartment ole;  // the program holds one in WinMain
         Redoz::ChatComponent component(progId);
         std::string error;
         if (!component.Created())

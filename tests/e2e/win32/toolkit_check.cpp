@@ -1,10 +1,15 @@
 // Checks the Win32 toolkit backend from inside one process, with a sink that
-// records every event: loading on first reference, showing and centring,
-// the top and width in twips, captions and texts across Windows-1252, the
-// check box, clicks on labels hit-tested front to back, Enter and the
-// default button.
+// records every event: making on first reference and loading on the show,
+// showing and centring, the top and width in twips, captions and texts
+// across Windows-1252, text boxes without a length limit, the check box,
+// clicks on labels hit-tested front to back, Enter and the default button,
+// and a timer that starts a new interval when enabled again. A second run of
+// itself checks that a failed system call ends the program with the
+// standard error message.
 //
 //   toolkit_check OUT-FILE     one line per check; exit code = failures
+//   toolkit_check --clash      makes a second toolkit, whose window classes
+//                              cannot be registered again
 #include <windows.h>
 
 #include <cmath>
@@ -12,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "chat_component.h"
 #include "cp1252.h"
 #include "layout.h"
 #include "text_boundary.h"
@@ -105,29 +111,132 @@ HWND ChildWithText(HWND parent, const wchar_t* text) {
     return FindWindowExW(parent, nullptr, nullptr, text);
 }
 
+// A paste longer than the platform's default limit (30,000 characters under
+// Wine) goes into the text box whole.
+void CheckLimitLifted(Redoz::Toolkit& toolkit, Form form, HWND box) {
+    const std::wstring paste(40000, L'x');
+    SetWindowTextW(box, L"");
+    SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(paste.c_str()));
+    CheckEq(static_cast<int>(paste.size()), static_cast<int>(toolkit.Text(form, "Text1").size()),
+            std::string("a 40,000-character paste goes whole into ") + Name(form) + "'s text box");
+}
+
+// The timers run at this interval here instead of their minute, so that the
+// check need not wait for one.
+constexpr unsigned kTimerIntervalMs = 600;
+
+// Enabling a running timer starts a new interval: enabled, then enabled again
+// halfway, its first tick comes one whole interval after the second enable,
+// not after the first.
+void CheckTimerRestarts(Redoz::Toolkit& toolkit, RecordingSink& sink) {
+    LARGE_INTEGER frequency, start, again, now;
+    QueryPerformanceFrequency(&frequency);
+    auto ms = [&](const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+        return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+    };
+    sink.events.clear();
+    toolkit.SetTimerEnabled(Form::quennetmain2, "Timer1", true);
+    QueryPerformanceCounter(&start);
+    do {
+        toolkit.PumpPendingEvents();
+        QueryPerformanceCounter(&now);
+    } while (ms(start, now) < kTimerIntervalMs / 2.0);
+    toolkit.SetTimerEnabled(Form::quennetmain2, "Timer1", true);
+    QueryPerformanceCounter(&again);
+    const bool earlyTick = !sink.events.empty();
+    do {
+        toolkit.PumpPendingEvents();
+        QueryPerformanceCounter(&now);
+    } while (sink.events.empty() && ms(again, now) < 5.0 * kTimerIntervalMs);
+    toolkit.SetTimerEnabled(Form::quennetmain2, "Timer1", false);
+    const double afterSecond = ms(again, now);
+    char detail[96];
+    std::snprintf(detail, sizeof detail, "first tick %.0f ms after the second enable, %.0f ms after the first",
+                  afterSecond, ms(start, now));
+    Check(!earlyTick && !sink.events.empty() && sink.events.front() == "Timer quennetmain2 Timer1" &&
+              afterSecond >= kTimerIntervalMs - 20.0,
+          "enabling the timer again starts a new interval", detail);
+}
+
+// The texts of a window's "Static" children, one per line.
+std::string StaticTexts(HWND parent) {
+    std::string out;
+    for (HWND c = FindWindowExW(parent, nullptr, L"Static", nullptr); c;
+         c = FindWindowExW(parent, c, L"Static", nullptr)) {
+        wchar_t text[512] = L"";
+        GetWindowTextW(c, text, 512);
+        if (*text) out += Redoz::Utf8FromWide(text) + "\n";
+    }
+    return out;
+}
+
+// Runs this program with --clash: its second toolkit cannot register the
+// window classes again, which must end it with the standard error message,
+// naming the call and the system's own text, and the exit code 1.
+void CheckFailedCallEndsTheProgram() {
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring command = L"\"" + std::wstring(self) + L"\" --clash";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    if (!CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child)) {
+        Check(false, "a failed call ends the program", "cannot start the second run");
+        return;
+    }
+    HWND box = nullptr;
+    for (int i = 0; i < 200 && !box; ++i, Sleep(50)) {
+        for (HWND w = FindWindowW(L"#32770", nullptr); w && !box; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(w, &pid);
+            if (pid == child.dwProcessId) box = w;
+        }
+    }
+    const std::string text = box ? StaticTexts(box) : std::string();
+    if (box) PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);  // OK, as the user would
+    DWORD code = STILL_ACTIVE;
+    if (WaitForSingleObject(child.hProcess, 10000) == WAIT_OBJECT_0) GetExitCodeProcess(child.hProcess, &code);
+    else TerminateProcess(child.hProcess, 3);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    const std::string call = "RegisterClassExW failed for the window class quennetmain: ";
+    const size_t at = text.find(call);
+    Check(at != std::string::npos && text.size() > at + call.size() + 2,
+          "a failed call shows the standard error message with the call and the system's text", Show(text));
+    CheckEq(1, static_cast<int>(code), "a failed call ends the program with exit code 1");
+}
+
 }  // namespace
 
 int main() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     int argc = 0;
     LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    if (argc == 2 && std::wstring(argv[1]) == L"--clash") {
+        Redoz::Win32Toolkit first(instance);
+        Redoz::Win32Toolkit second(instance);  // ends the program
+        return 0;
+    }
     if (argc < 2 || !(g_out = _wfopen(argv[1], L"w"))) return 2;
 
-    Redoz::Win32Toolkit toolkit(instance);
+    Redoz::ComApartment ole;  // as the program's WinMain holds it, for chat1
+    Redoz::Win32Toolkit toolkit(instance, kTimerIntervalMs);
     RecordingSink sink(toolkit);
     toolkit.SetSink(&sink);
 
-    // A reference to a window that does not exist yet makes and loads it.
-    const std::string label12 = toolkit.Caption(Form::quennetmain2, "Label12");
-    CheckEq(std::string("Load quennetmain2"), Joined(sink.events), "first reference loads the window");
-    CheckEq(Redoz::W("Zoë"), label12, "a caption set inside Load reads back byte for byte");
-    Check(!sink.idlerVisibleDuringLoad, "the window is not visible while it loads");
+    // A reference to a window that does not exist yet makes it, from the
+    // table, and does not load it; the show loads it, once.
+    CheckEq(std::string(), toolkit.Caption(Form::quennetmain2, "Label12"), "a first reference makes the window");
+    CheckEq(std::string(), Joined(sink.events), "a first reference does not load the window");
     HWND idler = FindWindowW(L"quennetmain2", nullptr);
-    Check(idler && !IsWindowVisible(idler), "loaded but not shown");
+    Check(idler && !IsWindowVisible(idler), "made but not shown");
 
     toolkit.Show(Form::quennetmain2);
     Pump(toolkit);
-    CheckEq(std::string("Load quennetmain2"), Joined(sink.events), "Show does not load it again");
+    CheckEq(std::string("Load quennetmain2"), Joined(sink.events), "the show loads it");
+    Check(!sink.idlerVisibleDuringLoad, "the window is not visible while it loads");
+    CheckEq(Redoz::W("Zoë"), toolkit.Caption(Form::quennetmain2, "Label12"),
+            "a caption set inside Load reads back byte for byte");
     RECT r{};
     GetWindowRect(idler, &r);
     const int cx = (GetSystemMetrics(SM_CXSCREEN) - 217) / 2, cy = (GetSystemMetrics(SM_CYSCREEN) - 225) / 2;
@@ -151,6 +260,7 @@ int main() {
     Check(!IsWindowVisible(idler), "hidden");
     toolkit.Show(Form::quennetmain2);
     CheckEq(-3420.0, toolkit.Top(Form::quennetmain2), "shown again where it was");
+    CheckEq(std::string("Load quennetmain2"), Joined(sink.events), "shown again, not loaded again");
     toolkit.SetTop(Form::quennetmain2, cy * 15.0);
 
     // Texts across the boundary.
@@ -159,6 +269,8 @@ int main() {
     SetWindowTextW(reason, L"caf\u00e9 \u20ac \u03a9");
     CheckEq(std::string("caf\xE9 \x80 ?"), toolkit.Text(Form::quennetmain2, "Text1"),
             "typed text arrives as Windows-1252, the rest as ?");
+    CheckLimitLifted(toolkit, Form::quennetmain2, reason);
+    SetWindowTextW(reason, L"Reason...");
     CheckEq(std::string("Start Idle"), toolkit.Caption(Form::quennetmain2, "Command1"), "button caption");
     toolkit.SetCaption(Form::quennetmain2, "Command1", "Stop Idle");
     Check(ChildWithText(idler, L"Stop Idle") != nullptr, "button caption set on the window");
@@ -212,11 +324,16 @@ int main() {
               std::to_string(reinterpret_cast<INT_PTR>(GetForegroundWindow())) + ", prompt " +
               std::to_string(reinterpret_cast<INT_PTR>(prompt)) + ", active " +
               std::to_string(reinterpret_cast<INT_PTR>(GetActiveWindow())));
+    CheckLimitLifted(toolkit, Form::quennetID, handle);
+    SetWindowTextW(handle, L"NewUser");
     sink.events.clear();
     PostMessageW(handle, WM_KEYDOWN, VK_RETURN, 1);
     PostMessageW(handle, WM_KEYUP, VK_RETURN, 0xC0000001);
     Pump(toolkit);
     CheckEq(std::string("Click quennetID Command1"), Joined(sink.events), "Enter in the prompt presses GO");
+
+    CheckTimerRestarts(toolkit, sink);
+    CheckFailedCallEndsTheProgram();
 
     std::fprintf(g_out, "failures: %d\n", g_failures);
     std::fclose(g_out);
