@@ -212,6 +212,7 @@ std::intptr_t SimWindows::SendMessageA(WindowHandle window, unsigned message, st
     call.window = window;
     call.message = message;
     call.wParam = wParam;
+    call.lParam = lParam;
     if (message == Harrow32::kWmSetText && lParam != 0) call.text = reinterpret_cast<const char*>(lParam);
     Arrive(std::move(call));
     Window* w = Live(window);
@@ -230,6 +231,7 @@ bool SimWindows::SendMessageTimeoutA(WindowHandle window, unsigned message, std:
     call.window = window;
     call.message = message;
     call.wParam = wParam;
+    call.lParam = lParam;
     call.timeoutMs = timeoutMs;
     if (message == Harrow32::kWmSetText && lParam != 0) call.text = reinterpret_cast<const char*>(lParam);
     Arrive(std::move(call));

@@ -29,6 +29,7 @@ public:
         std::string className;
         unsigned message = 0;
         std::uintptr_t wParam = 0;  // for GetWindowTextA: its size
+        std::intptr_t lParam = 0;   // as sent; for WM_SETTEXT and WM_GETTEXT a pointer
         std::string text;           // the text of a WM_SETTEXT
         unsigned timeoutMs = 0;
     };

@@ -51,9 +51,11 @@ TEST_F(ChatRoom, WithoutClientBothMessagesGoToWindowZeroAndNothingIsPosted) {
     ASSERT_EQ(set.size(), 1u);
     ASSERT_EQ(chr.size(), 1u);
     EXPECT_EQ(set[0].window, 0u);
+    EXPECT_EQ(set[0].wParam, 0u);
     EXPECT_EQ(set[0].text, "hello");
     EXPECT_EQ(chr[0].window, 0u);
     EXPECT_EQ(chr[0].wParam, 13u);
+    EXPECT_EQ(chr[0].lParam, 0);
     EXPECT_TRUE(sim.posted.empty());
     EXPECT_EQ(platform.pump.pumps, 0);
 }
@@ -94,12 +96,28 @@ TEST_F(ChatRoom, WalkTestsEveryCandidateWithAllFourLookupsThenPostsWithPlainSend
                                                  {room.room, 0, "_AOL_Static"},
                                                  {room.room, 0, "richcntl"}}));
     EXPECT_EQ(sim.posted, (std::vector<SimWindows::Posted>{{room.rich, "line"}}));
+    // The last two calls: the text with wParam 0, then one carriage return
+    // with wParam 13 and lParam 0.
+    ASSERT_GE(sim.calls.size(), 2u);
+    const auto& set = sim.calls[sim.calls.size() - 2];
+    const auto& chr = sim.calls.back();
+    EXPECT_EQ(set.fn, Fn::SendMessage);
+    EXPECT_EQ(set.window, room.rich);
+    EXPECT_EQ(set.message, Harrow32::kWmSetText);
+    EXPECT_EQ(set.wParam, 0u);
+    EXPECT_EQ(set.text, "line");
+    EXPECT_EQ(chr.fn, Fn::SendMessage);
+    EXPECT_EQ(chr.window, room.rich);
+    EXPECT_EQ(chr.message, Harrow32::kWmChar);
+    EXPECT_EQ(chr.wParam, 13u);
+    EXPECT_EQ(chr.lParam, 0);
     EXPECT_TRUE(sim.CallsOf(Fn::SendMessageTimeout).empty());
     EXPECT_EQ(platform.pump.pumps, 0);
 }
 
 // A candidate in front that lacks one class as a direct child (it may have it
-// one level deeper) is passed over; the room behind it gets the line.
+// one level deeper) is passed over, after all four lookups whichever class it
+// lacks; the room behind it gets the line.
 TEST_F(ChatRoom, CandidateMissingAnyClassAsDirectChildIsPassedOver) {
     const std::vector<std::string> classes = {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"};
     for (const auto& missing : classes) {
@@ -113,6 +131,13 @@ TEST_F(ChatRoom, CandidateMissingAnyClassAsDirectChildIsPassedOver) {
         const auto room = AddRoom(tree, client);
 
         EXPECT_EQ(Harrow32::FindChatRoom(), room.room);
+        std::vector<Lookup> underDecoy;
+        for (const auto& l : Lookups(tree))
+            if (l.parent == decoy) underDecoy.push_back(l);
+        EXPECT_EQ(underDecoy, (std::vector<Lookup>{{decoy, 0, "RICHCNTL"},
+                                                   {decoy, 0, "_AOL_Listbox"},
+                                                   {decoy, 0, "_AOL_Icon"},
+                                                   {decoy, 0, "_AOL_Static"}}));
         Harrow32::SendChatLine("x");
         EXPECT_EQ(tree.posted, (std::vector<SimWindows::Posted>{{room.rich, "x"}}));
         Harrow32::Bind(previous);

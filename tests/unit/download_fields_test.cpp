@@ -45,10 +45,19 @@ TEST_F(DownloadFields, WorkedExamples) {
         {"file", "AOAOL L x", "x"},
         {"file", "IDownloading s x", "x"},
         {"file", "", ""},
+        {"file", "Now Downloading snowman.zip", "snowman.zip"},  // "now" goes only before a blank
+        // Each word holds the one before it after its first letter:
+        // d(n(i(a(D(N(I(AOL )s )ow )ownloading )ol )s )ow )ownloading . Each
+        // removal joins the next word, so only the eight words, each as
+        // written and in this order, clean it.
+        {"file", "dniaDNIAOL s ow ownloading ol s ow ownloading x.zip", "x.zip"},
         {"time", "About 5 minutes remaining.", "5 "},
         {"time", "ABOUT 12 MINUTES REMAINING.", "12 "},
         {"time", "About 1 minute remaining.", "1 minute"},
         {"time", "About 30 minutes remaining", "30  remaining"},
+        {"time", "About 5 minute remaining.s", "5 "},  // "minutes" is formed by the one before
+        // The same nesting: m( (About )remaining.)inutes.
+        {"time", "5 m About remaining.inutes", "5 "},
         {"percent", "File Transfer - 45%", "45"},
         {"percent", "File Transfer - a - 50%", "a - 50"},
         {"percent", "File Transfer 45%", "le Transfer 45"},

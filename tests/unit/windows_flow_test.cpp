@@ -127,6 +127,39 @@ TEST(WindowsFlow, NoClientStillLoadsAndShows) {
     EXPECT_TRUE(rig.sim.posted.empty());
 }
 
+// Only "GO" (or Enter) leaves the prompt: its label, its text box, its frame
+// and its bare surface take clicks that do nothing.
+TEST(WindowsFlow, PromptLeavesOnlyByGo) {
+    Rig rig;
+    rig.Start();
+    rig.tk.ClickAt(110, Form::quennetmain);
+    struct Point {
+        int x, y;
+        const char* reaches;
+    };
+    const Point points[] = {
+        {500, 200, "click quennetID.Label1"},  // "Whats your handle?"
+        {1600, 200, "click quennetID.Label1"},
+        {3000, 200, "click quennetID"},       // bare surface
+        {100, 1100, "click quennetID"},
+        {0, 0, "click quennetID"},            // frame line
+        {1000, 800, "click quennetID.Text1"},
+    };
+    double t = 111;
+    for (const Point& p : points) rig.tk.ClickPointAt(t += 1, Form::quennetID, p.x, p.y);
+    EXPECT_FALSE(rig.RunUntil(130));
+    for (const Point& p : points)
+        EXPECT_NE(std::find(rig.tk.log.begin(), rig.tk.log.end(), p.reaches), rig.tk.log.end()) << p.x << "," << p.y;
+    EXPECT_TRUE(rig.tk.State(Form::quennetID).visible);
+    EXPECT_FALSE(rig.tk.State(Form::quennetmain2).made);
+    EXPECT_TRUE(rig.Lines().empty());
+
+    rig.tk.ClickPointAt(140, Form::quennetID, 2900, 800);  // "GO"
+    EXPECT_FALSE(rig.RunUntil(145));
+    EXPECT_FALSE(rig.tk.State(Form::quennetID).visible);
+    EXPECT_TRUE(rig.tk.State(Form::quennetmain2).visible);
+}
+
 TEST(WindowsFlow, MinimiseChangesNothingElse) {
     Rig rig;
     rig.OpenIdler("Bob");
@@ -183,10 +216,13 @@ TEST(WindowsFlow, SlideMovesBy300UntilAboveMinusWidth) {
         double top;
         double firstMove;
         double last;
+        std::size_t moves;
     };
-    // The loop tests the width (3255), not the height (3375).
-    for (const Case c : {Case{4080, 3780, -3420}, Case{4170, 3870, -3330}, Case{4080.75, 3780, -3420},
-                         Case{-3000, -3300, -3300}, Case{-4000, -4300, -4300}}) {
+    // The loop tests the width (3255), not the height (3375); a top of
+    // exactly -3255 still moves once more.
+    for (const Case c : {Case{4080, 3780, -3420, 25}, Case{4170, 3870, -3330, 25}, Case{4080.75, 3780, -3420, 25},
+                         Case{-3000, -3300, -3300, 1}, Case{-4000, -4300, -4300, 1}, Case{4245, 3945, -3555, 26},
+                         Case{-2955, -3255, -3555, 2}}) {
         Rig rig;
         rig.OpenIdler();
         rig.tk.State(Form::quennetmain2).top = c.top;
@@ -199,12 +235,29 @@ TEST(WindowsFlow, SlideMovesBy300UntilAboveMinusWidth) {
         EXPECT_EQ(rig.tk.setTops.back(), c.last) << c.top;
         for (std::size_t i = 1; i < rig.tk.setTops.size(); ++i)
             EXPECT_EQ(rig.tk.setTops[i], rig.tk.setTops[i - 1] - 300);
-        if (c.top > 4000) {
-            EXPECT_EQ(rig.tk.setTops.size(), 25u) << c.top;
-        }
+        EXPECT_EQ(rig.tk.setTops.size(), c.moves) << c.top;
         EXPECT_EQ(rig.tk.log.back(), "end 0");
         EXPECT_TRUE(rig.Lines().empty());  // no disabled line on the way out
     }
+}
+
+// Each step pumps once and then moves: an event due in the k-th pump sees
+// the window after k - 1 moves, and nothing runs after the last move.
+TEST(WindowsFlow, SlidePumpsBeforeEachMove) {
+    Rig rig;
+    rig.OpenIdler();
+    rig.tk.State(Form::quennetmain2).top = 4080;
+    rig.tk.ClickAt(200, Form::quennetmain2, "Label3");
+    std::vector<double> seen;  // the top each pump's event found
+    for (int k = 1; k <= 26; ++k)
+        rig.tk.At(200 + k / 1024.0, [&] { seen.push_back(rig.tk.State(Form::quennetmain2).top); });
+    const auto ended = rig.RunUntil(300);
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(rig.tk.setTops.size(), 25u);
+    std::vector<double> expected;
+    for (int k = 0; k < 25; ++k) expected.push_back(4080 - 300.0 * k);
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(rig.tk.log.back(), "end 0");
 }
 
 TEST(WindowsFlow, SecondSlideInsideTheFirstEndsTheProgramOnce) {

@@ -140,7 +140,11 @@ TEST(WindowsIdle, ScrollDownloadAddsTheDownloadLine) {
         EXPECT_EQ(rig.Lines(), (Lines{StatusLine("0", "0", "1"), ReasonLine("Bob", "Reason..."),
                                       DownloadLine("n/a", "n/a", "n/a")}));
         ASSERT_EQ(rig.sim.notes.size(), 3u);
-        EXPECT_GE(rig.sim.notes[2].time - rig.sim.notes[1].time, 0.5);
+        // Each pause ends at the first pump step at or past its length: 0.6 s
+        // is 614.4 steps, so 615; 0.5 s is 512 exactly.
+        EXPECT_EQ(rig.sim.notes[0].time, 260.0);
+        EXPECT_EQ(rig.sim.notes[1].time - rig.sim.notes[0].time, 615 * kStep);
+        EXPECT_EQ(rig.sim.notes[2].time - rig.sim.notes[1].time, 512 * kStep);
     }
     {
         Idling rig;
@@ -235,6 +239,35 @@ TEST(WindowsIdle, AdvertiseWaitsAWholeSecondThenPostsTheHandleAsItIsThen) {
     rig.tk.At(320.2, [&] { rig.tk.SetCaption(Form::quennetmain2, "Label12", "Carol"); });
     rig.RunUntil(330);
     EXPECT_EQ(rig.Lines().back(), ExclusiveLine("Carol"));
+}
+
+// The load's and Advertise's second line follow the first after a wait of one
+// whole second counted from the start rounded to the nearest second (a half
+// to the even one). Starts on multiples of the pump's step make every gap
+// exact.
+TEST(WindowsIdle, LoadAndAdvertiseWaitOneWholeSecondFromTheRoundedStart) {
+    struct Case {
+        double fraction;  // of the first line's second
+        double gap;
+    };
+    for (const Case c : {Case{0, 1}, Case{0.25, 0.75}, Case{0.75, 1.25}, Case{0.5, 1.5}}) {
+        // The load: "GO" at 121 + fraction (121 is odd, so a half rounds up).
+        Rig rig;
+        rig.Start();
+        rig.tk.ClickAt(110, Form::quennetmain);
+        rig.tk.ClickAt(121 + c.fraction, Form::quennetID, "Command1");
+        EXPECT_FALSE(rig.RunUntil(130));
+        ASSERT_EQ(rig.sim.notes.size(), 2u);
+        EXPECT_EQ(rig.sim.notes[0].time, 121 + c.fraction);
+        EXPECT_EQ(rig.sim.notes[1].time - rig.sim.notes[0].time, c.gap) << "load " << c.fraction;
+
+        // Advertise at 301 + fraction.
+        rig.tk.ClickAt(301 + c.fraction, Form::quennetmain2, "Command2");
+        EXPECT_FALSE(rig.RunUntil(310));
+        ASSERT_EQ(rig.sim.notes.size(), 4u);
+        EXPECT_EQ(rig.sim.notes[2].time, 301 + c.fraction);
+        EXPECT_EQ(rig.sim.notes[3].time - rig.sim.notes[2].time, c.gap) << "advertise " << c.fraction;
+    }
 }
 
 TEST(WindowsIdle, HandlersInsideAdvertisesWait) {
