@@ -38,50 +38,50 @@ constexpr std::string_view kIdlerTitle = "Quénnøt Idlér";
 }  // namespace
 
 const std::string& LeadIn() {
-    static const std::string text = W(LeadInUtf8());
+    static const std::string text = Cp1252(LeadInUtf8());
     return text;
 }
 
 const std::string& Separator() {
-    static const std::string text = W(SeparatorUtf8());
+    static const std::string text = Cp1252(SeparatorUtf8());
     return text;
 }
 
 const std::string& ExclusivePrefix() {
     static const std::string text =
-        W(LeadInUtf8() + TitleRunUtf8("Exclusivé Usér") + ChevronRunUtf8());
+        Cp1252(LeadInUtf8() + TitleRunUtf8("Exclusivé Usér") + ChevronRunUtf8());
     return text;
 }
 
 const std::string& OnloadPrefix() {
-    static const std::string text = W(LeadInUtf8() + TitleRunUtf8("Onløàd") + ChevronRunUtf8());
+    static const std::string text = Cp1252(LeadInUtf8() + TitleRunUtf8("Onløàd") + ChevronRunUtf8());
     return text;
 }
 
 const std::string& StatusPrefix() {
-    static const std::string text = W(LeadInUtf8() + TitleRunUtf8(kIdlerTitle) + SeparatorUtf8());
+    static const std::string text = Cp1252(LeadInUtf8() + TitleRunUtf8(kIdlerTitle) + SeparatorUtf8());
     return text;
 }
 
 const std::string& DownloadPrefix() {
-    static const std::string text = W(LeadInUtf8() + TitleRunUtf8("Døwnløàd") + SeparatorUtf8());
+    static const std::string text = Cp1252(LeadInUtf8() + TitleRunUtf8("Døwnløàd") + SeparatorUtf8());
     return text;
 }
 
 const std::string& AdvertLine() {
     static const std::string text =
-        W(LeadInUtf8() + TitleRunUtf8(kIdlerTitle) + ChevronRunUtf8() + "by.vàrn" + std::string(kClose));
+        Cp1252(LeadInUtf8() + TitleRunUtf8(kIdlerTitle) + ChevronRunUtf8() + "by.vàrn" + std::string(kClose));
     return text;
 }
 
 const std::string& EnabledLine() {
-    static const std::string text = W(LeadInUtf8() + TitleRunUtf8(kIdlerTitle) + ChevronRunUtf8() +
+    static const std::string text = Cp1252(LeadInUtf8() + TitleRunUtf8(kIdlerTitle) + ChevronRunUtf8() +
                                       "Idlér Enàbléd" + std::string(kClose) + " ");
     return text;
 }
 
 const std::string& DisabledLine() {
-    static const std::string text = W(LeadInUtf8() + TitleRunUtf8(kIdlerTitle) + ChevronRunUtf8() +
+    static const std::string text = Cp1252(LeadInUtf8() + TitleRunUtf8(kIdlerTitle) + ChevronRunUtf8() +
                                       "Idlér Disàbléd" + std::string(kClose) + " ");
     return text;
 }
@@ -118,8 +118,8 @@ std::string ReasonLine(std::string_view handle, std::string_view reason) {
 }
 
 std::string DownloadLine(std::string_view file, std::string_view timeLeft, std::string_view percent) {
-    static const std::string afterFile = W(" › mL.");
-    static const std::string afterTimeLeft = W(" › ");
+    static const std::string afterFile = Cp1252(" › mL.");
+    static const std::string afterTimeLeft = Cp1252(" › ");
     std::string line = DownloadPrefix();
     line += file;
     line += afterFile;

@@ -10,7 +10,7 @@ namespace Redoz {
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
-// Shorthand for readable constants in the source.
-inline std::string W(std::string_view utf8) { return Utf8ToCp1252(utf8); }
+// Readable constants in the source: the Windows-1252 bytes of a UTF-8 text.
+inline std::string Cp1252(std::string_view utf8) { return Utf8ToCp1252(utf8); }
 
 }  // namespace Redoz

@@ -45,7 +45,7 @@ HeadlessToolkit::FormState& HeadlessToolkit::Make(Form form) {
     f.width = table.width;
     f.height = table.height;
     for (const Redoz::ControlSpec& c : table.controls) {
-        ControlState s{c.kind, Redoz::W(c.text)};
+        ControlState s{c.kind, Redoz::Cp1252(c.text)};
         s.intervalMs = c.intervalMs;
         s.timerEnabled = c.kind == ControlKind::Timer && (c.flags & Redoz::kEnabled);
         auto [it, inserted] = f.controls.emplace(std::string(c.name), s);

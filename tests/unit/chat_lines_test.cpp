@@ -64,13 +64,13 @@ std::vector<Case> Cases() {
 
 TEST(ChatLines, EachKindEqualsItsWrittenOutSequence) {
     for (const Case& c : Cases()) {
-        EXPECT_EQ(c.built, W(c.expected)) << c.name;
+        EXPECT_EQ(c.built, Cp1252(c.expected)) << c.name;
         EXPECT_EQ(c.built.size(), c.length) << c.name;
-        EXPECT_EQ(c.built.substr(0, 107), W(kLeadIn)) << c.name;
+        EXPECT_EQ(c.built.substr(0, 107), Cp1252(kLeadIn)) << c.name;
     }
-    EXPECT_EQ(LeadIn(), W(kLeadIn));
+    EXPECT_EQ(LeadIn(), Cp1252(kLeadIn));
     EXPECT_EQ(LeadIn().size(), 107u);
-    EXPECT_EQ(Separator(), W(kSeparator));
+    EXPECT_EQ(Separator(), Cp1252(kSeparator));
     EXPECT_EQ(Separator().size(), 99u);
     EXPECT_EQ(ExclusivePrefix(), ExclusiveLine(""));
     EXPECT_EQ(OnloadPrefix(), OnloadLine(""));
@@ -96,7 +96,7 @@ TEST(ChatLines, DecoratedCharactersAreSingleWindows1252Bytes) {
 }
 
 TEST(ChatLines, Windows1252ValuesPassThroughByteForByte) {
-    const std::string handle = W("Jérôme");  // bytes above 0x7F in the value itself
+    const std::string handle = Cp1252("Jérôme");  // bytes above 0x7F in the value itself
     EXPECT_EQ(OnloadLine(handle), OnloadPrefix() + handle);
     EXPECT_EQ(ReasonLine(handle, "\x80"), LeadIn() + handle + Separator() + "\x80");
 }

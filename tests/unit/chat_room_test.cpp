@@ -171,7 +171,7 @@ TEST_F(ChatRoom, LongAndEmptyLinesGoWholeInOneSetTextEach) {
     const auto client = AddClient(sim);
     const auto room = AddRoom(sim, client);
     std::string longLine;
-    while (longLine.size() < 700) longLine += Redoz::W("<font face=Arial Narrow>Quénnøt Idlér · » ");
+    while (longLine.size() < 700) longLine += Redoz::Cp1252("<font face=Arial Narrow>Quénnøt Idlér · » ");
 
     Harrow32::SendChatLine(longLine);
     Harrow32::SendChatLine("");

@@ -58,7 +58,7 @@ TEST_F(WindowTexts, ResultIsExactlyAsLongAsFirstReported) {
         {"goes away", "abcd", std::nullopt, [](SimWindows& s, WindowHandle h) { s.Destroy(h); }, "\0\0\0\0"s},
         {"empty", "", std::nullopt, nullptr, ""},
         {"negative length", "abc", -5, nullptr, ""},
-        {"byte 0xE9", "caf\xE9", std::nullopt, nullptr, Redoz::W("café")},
+        {"byte 0xE9", "caf\xE9", std::nullopt, nullptr, Redoz::Cp1252("café")},
         {"enormous length", "big", INTPTR_MAX, nullptr, "big" + cap.substr(3)},
         {"one over the cap", std::string(65537, 'x'), 65537, nullptr, std::string(65536, 'x')},
     };

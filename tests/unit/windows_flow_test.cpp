@@ -79,7 +79,7 @@ TEST(WindowsFlow, HandleAsTypedEnterAndEmpty) {
         Rig rig;
         rig.Start();
         rig.tk.ClickAt(110, Form::quennetmain);
-        const std::string handle = W(c.typed);
+        const std::string handle = Cp1252(c.typed);
         rig.tk.TypeAt(115, Form::quennetID, "Text1", handle);
         if (c.enter) rig.tk.PressEnterAt(120, Form::quennetID);
         else rig.tk.ClickAt(120, Form::quennetID, "Command1");

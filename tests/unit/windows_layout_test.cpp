@@ -53,12 +53,12 @@ TEST(WindowsLayout, WindowProperties) {
                          Case{Form::quennetID, "Form1", 3255, 1335, false},
                          Case{Form::quennetmain2, "Quénnøt Idlér", 3255, 3375, true}}) {
         const FormSpec& f = Layout(c.form);
-        EXPECT_EQ(W(f.caption), W(c.caption));
+        EXPECT_EQ(Cp1252(f.caption), Cp1252(c.caption));
         EXPECT_EQ(f.width, c.width);
         EXPECT_EQ(f.height, c.height);
         EXPECT_EQ(f.taskbarButton, c.taskbar);
     }
-    EXPECT_EQ(W(Layout(Form::quennetmain2).caption), "Qu\xE9nn\xF8t Idl\xE9r");
+    EXPECT_EQ(Cp1252(Layout(Form::quennetmain2).caption), "Qu\xE9nn\xF8t Idl\xE9r");
     EXPECT_EQ(TwipsToPixels(Layout(Form::quennetmain2).height), 225);
     EXPECT_EQ(TwipsToPixels(Layout(Form::quennetmain).width), 537);
 }

@@ -38,11 +38,11 @@ bool Build(const std::string& kind, const std::vector<std::string>& v, std::stri
     if (kind == "advert" && want(0)) line = AdvertLine();
     else if (kind == "enabled" && want(0)) line = EnabledLine();
     else if (kind == "disabled" && want(0)) line = DisabledLine();
-    else if (kind == "onload" && want(1)) line = OnloadLine(W(v[0]));
-    else if (kind == "exclusive" && want(1)) line = ExclusiveLine(W(v[0]));
-    else if (kind == "status" && want(3)) line = StatusLine(W(v[0]), W(v[1]), W(v[2]));
-    else if (kind == "reason" && want(2)) line = ReasonLine(W(v[0]), W(v[1]));
-    else if (kind == "download" && want(3)) line = DownloadLine(W(v[0]), W(v[1]), W(v[2]));
+    else if (kind == "onload" && want(1)) line = OnloadLine(Cp1252(v[0]));
+    else if (kind == "exclusive" && want(1)) line = ExclusiveLine(Cp1252(v[0]));
+    else if (kind == "status" && want(3)) line = StatusLine(Cp1252(v[0]), Cp1252(v[1]), Cp1252(v[2]));
+    else if (kind == "reason" && want(2)) line = ReasonLine(Cp1252(v[0]), Cp1252(v[1]));
+    else if (kind == "download" && want(3)) line = DownloadLine(Cp1252(v[0]), Cp1252(v[1]), Cp1252(v[2]));
     else return false;
     return true;
 }

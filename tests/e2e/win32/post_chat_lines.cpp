@@ -12,7 +12,7 @@
 #include "harrow32.h"
 #include "win32_platform.h"
 
-using Redoz::W;
+using Redoz::Cp1252;
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -24,12 +24,12 @@ int main(int argc, char** argv) {
     // Values that must pass untouched: markup and quotes of their own, a line
     // break, a value of several hundred characters, an empty value, and a
     // character outside Windows-1252 (the converter turns it into "?").
-    const std::string markup = W("<font color=#FF0000>\"Mé\" & 'you'</font><b>");
-    const std::string reason = W("gone out\r\nback at 5 ☃ » ok");
+    const std::string markup = Cp1252("<font color=#FF0000>\"Mé\" & 'you'</font><b>");
+    const std::string reason = Cp1252("gone out\r\nback at 5 ☃ » ok");
     std::string longName;
-    for (int i = 0; longName.size() < 400; ++i) longName += W("fïle") + std::to_string(i) + "_";
+    for (int i = 0; longName.size() < 400; ++i) longName += Cp1252("fïle") + std::to_string(i) + "_";
 
-    if (reason.find(" 5 ? ") == std::string::npos || reason.size() != W("gone out\r\nback at 5 ? » ok").size()) {
+    if (reason.find(" 5 ? ") == std::string::npos || reason.size() != Cp1252("gone out\r\nback at 5 ? » ok").size()) {
         std::fprintf(stderr, "the character outside Windows-1252 did not become \"?\"\n");
         return 3;
     }
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         Redoz::ExclusiveLine(""),
         Redoz::EnabledLine(),
         Redoz::StatusLine("1", "23", "59"),
-        Redoz::ReasonLine(W("NewUser"), reason),
+        Redoz::ReasonLine(Cp1252("NewUser"), reason),
         Redoz::DownloadLine(longName, "5 ", ""),
         Redoz::DisabledLine(),
     };

@@ -75,7 +75,7 @@ public:
         events.push_back(std::string("Load ") + Name(form));
         if (form == Form::quennetmain2) {
             // Its own controls are there already, and it is not on screen yet.
-            toolkit_.SetCaption(form, "Label12", Redoz::W("Zoë"));
+            toolkit_.SetCaption(form, "Label12", Redoz::Cp1252("Zoë"));
             idlerVisibleDuringLoad = IsWindowVisible(FindWindowW(L"quennetmain2", nullptr)) != 0;
         }
     }
@@ -235,7 +235,7 @@ int main() {
     Pump(toolkit);
     CheckEq(std::string("Load quennetmain2"), Joined(sink.events), "the show loads it");
     Check(!sink.idlerVisibleDuringLoad, "the window is not visible while it loads");
-    CheckEq(Redoz::W("Zoë"), toolkit.Caption(Form::quennetmain2, "Label12"),
+    CheckEq(Redoz::Cp1252("Zoë"), toolkit.Caption(Form::quennetmain2, "Label12"),
             "a caption set inside Load reads back byte for byte");
     RECT r{};
     GetWindowRect(idler, &r);
