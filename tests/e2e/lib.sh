@@ -231,13 +231,15 @@ expect_exit() {  # code [seconds]
 
 # Starts the stand-in chat client recording into TRANSCRIPT and waits until
 # its windows exist (it writes READY then); false when it never gets ready.
+# The wait is long because a loaded machine can take many seconds to start a
+# Wine program; a ready client ends it at once.
 e2e_start_standin() {  # varname transcript ready [args...]
     local var=$1 transcript=$2 ready=$3
     shift 3
     rm -f "$ready"
     e2e_start "$var" "$WIN_BIN/standin-client.exe" \
         --transcript "$(e2e_winpath "$transcript")" --ready "$(e2e_winpath "$ready")" "$@"
-    for _ in $(seq 200); do [ -f "$ready" ] && return 0; sleep 0.1; done
+    for _ in $(seq 600); do [ -f "$ready" ] && return 0; sleep 0.1; done
     return 1
 }
 
