@@ -205,16 +205,22 @@ std::intptr_t SimWindows::Handle(WindowHandle window, unsigned message, std::uin
     }
 }
 
-std::intptr_t SimWindows::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
-                                       std::intptr_t lParam) {
+// A sent message as it arrives, with the text a WM_SETTEXT carries.
+SimWindows::Call SimWindows::MessageCall(Fn fn, WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                        std::intptr_t lParam) {
     Call call;
-    call.fn = Fn::SendMessage;
+    call.fn = fn;
     call.window = window;
     call.message = message;
     call.wParam = wParam;
     call.lParam = lParam;
     if (message == Harrow32::kWmSetText && lParam != 0) call.text = reinterpret_cast<const char*>(lParam);
-    Arrive(std::move(call));
+    return call;
+}
+
+std::intptr_t SimWindows::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                       std::intptr_t lParam) {
+    Arrive(MessageCall(Fn::SendMessage, window, message, wParam, lParam));
     Window* w = Live(window);
     if (w == nullptr) return 0;
     if (w->hung) {
@@ -226,14 +232,8 @@ std::intptr_t SimWindows::SendMessageA(WindowHandle window, unsigned message, st
 
 bool SimWindows::SendMessageTimeoutA(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                      std::intptr_t lParam, unsigned timeoutMs, std::intptr_t* result) {
-    Call call;
-    call.fn = Fn::SendMessageTimeout;
-    call.window = window;
-    call.message = message;
-    call.wParam = wParam;
-    call.lParam = lParam;
+    Call call = MessageCall(Fn::SendMessageTimeout, window, message, wParam, lParam);
     call.timeoutMs = timeoutMs;
-    if (message == Harrow32::kWmSetText && lParam != 0) call.text = reinterpret_cast<const char*>(lParam);
     Arrive(std::move(call));
     Window* w = Live(window);
     if (w == nullptr || w->hung) {

@@ -101,6 +101,8 @@ private:
         std::function<void()> action;
     };
 
+    static Call MessageCall(Fn fn, WindowHandle window, unsigned message, std::uintptr_t wParam,
+                            std::intptr_t lParam);
     void Arrive(Call call);
     Window* Live(WindowHandle window);
     std::vector<WindowHandle>& SiblingsOf(WindowHandle window);

@@ -341,7 +341,7 @@ e2e_register_component() {  # [failing]
     local dll="$WIN_BIN/tessel_chat.dll" what=working
     if [ "${1:-}" = failing ]; then dll="$WIN_BIN/tessel_chat_failing.dll"; what=failing; fi
     if [ ! -f "$dll" ]; then echo "e2e_register_component: no $dll" >&2; return 1; fi
-    wine regsvr32 /s "$(e2e_winpath "$dll")" >>"$E2E_DIR/wine-out.log" 2>&1 || return 1
+    e2e_run regsvr32 /s "$(e2e_winpath "$dll")" || return 1
     echo "$what" >"$REDOZ_WINEPREFIX/.redoz-component"
 }
 
@@ -349,7 +349,7 @@ e2e_unregister_component() {  # removes the ProgID and class whichever build hol
     local dll="$WIN_BIN/tessel_chat.dll"
     [ -f "$dll" ] || dll="$WIN_BIN/tessel_chat_failing.dll"
     if [ ! -f "$dll" ]; then echo "e2e_unregister_component: no component build in $WIN_BIN" >&2; return 1; fi
-    wine regsvr32 /u /s "$(e2e_winpath "$dll")" >>"$E2E_DIR/wine-out.log" 2>&1 || return 1
+    e2e_run regsvr32 /u /s "$(e2e_winpath "$dll")" || return 1
     echo none >"$REDOZ_WINEPREFIX/.redoz-component"
 }
 

@@ -7,7 +7,6 @@ set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 e2e_setup
 
-
 e2e_register_component failing
 [ "$(cat "$REDOZ_WINEPREFIX/.redoz-component")" = failing ]
 got=$(component_probe)

@@ -6,7 +6,6 @@ set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 e2e_setup
 
-
 e2e_unregister_component
 [ "$(cat "$REDOZ_WINEPREFIX/.redoz-component")" = none ]
 got=$(component_probe)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "text_boundary.h"
+#include "check_log.h"
 #include "win32_toolkit.h"
 
 // Found by the checks below through the argument's own namespace.
@@ -27,18 +28,11 @@ namespace {
 
 using Redoz::Form;
 
-FILE* g_out = nullptr;
-int g_failures = 0;
-
-void Check(bool ok, const std::string& what, const std::string& detail) {
-    if (!ok) ++g_failures;
-    std::fprintf(g_out, "%s: %s%s%s\n", ok ? "ok" : "FAIL", what.c_str(), ok ? "" : " -- ", ok ? "" : detail.c_str());
-    std::fflush(g_out);
-}
+using CheckLog::Check;
 
 template <class T, class Show>
 void CheckEq(const T& want, const T& got, const std::string& what, Show show) {
-    Check(want == got, what, "want " + show(want) + ", got " + show(got));
+    Check(want == got, what, want == got ? std::string() : "want " + show(want) + ", got " + show(got));
 }
 
 std::string Quoted(const std::wstring& s) {
@@ -265,12 +259,12 @@ void CheckWindow(Redoz::Win32Toolkit& toolkit, const Window& window) {
 int main() {
     int argc = 0;
     LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (argc < 2 || !(g_out = _wfopen(argv[1], L"w"))) return 2;
+    if (argc < 2 || !(CheckLog::out = _wfopen(argv[1], L"w"))) return 2;
     if (HDC screen = GetDC(nullptr)) {
         g_dpi = GetDeviceCaps(screen, LOGPIXELSY);
         ReleaseDC(nullptr, screen);
     }
-    std::fprintf(g_out, "dpi: %d\n", g_dpi);
+    std::fprintf(CheckLog::out, "dpi: %d\n", g_dpi);
 
     Redoz::Win32Toolkit toolkit(GetModuleHandleW(nullptr));
     toolkit.Show(Form::quennetID);
@@ -283,8 +277,6 @@ int main() {
     };
     for (const Window& w : windows) CheckWindow(toolkit, w);
 
-    std::fprintf(g_out, "failures: %d\n", g_failures);
-    std::fclose(g_out);
     LocalFree(argv);
-    return g_failures;
+    return CheckLog::Finish();
 }

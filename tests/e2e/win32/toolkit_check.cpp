@@ -21,21 +21,14 @@
 #include "cp1252.h"
 #include "layout.h"
 #include "text_boundary.h"
+#include "check_log.h"
 #include "win32_toolkit.h"
 
 namespace {
 
 using Redoz::Form;
 
-FILE* g_out = nullptr;
-int g_failures = 0;
-
-void Check(bool ok, const std::string& what, const std::string& detail = {}) {
-    if (!ok) ++g_failures;
-    std::fprintf(g_out, "%s: %s%s%s\n", ok ? "ok" : "FAIL", what.c_str(), detail.empty() ? "" : " -- ",
-                 detail.c_str());
-    std::fflush(g_out);
-}
+using CheckLog::Check;
 
 std::string Show(const std::string& s) {
     std::string out = "\"";
@@ -217,7 +210,7 @@ int main() {
         Redoz::Win32Toolkit second(instance);  // ends the program
         return 0;
     }
-    if (argc < 2 || !(g_out = _wfopen(argv[1], L"w"))) return 2;
+    if (argc < 2 || !(CheckLog::out = _wfopen(argv[1], L"w"))) return 2;
 
     Redoz::ComApartment ole;  // as the program's WinMain holds it, for chat1
     Redoz::Win32Toolkit toolkit(instance, kTimerIntervalMs);
@@ -335,8 +328,6 @@ int main() {
     CheckTimerRestarts(toolkit, sink);
     CheckFailedCallEndsTheProgram();
 
-    std::fprintf(g_out, "failures: %d\n", g_failures);
-    std::fclose(g_out);
     LocalFree(argv);
-    return g_failures;
+    return CheckLog::Finish();
 }
