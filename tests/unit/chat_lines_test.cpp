@@ -23,6 +23,16 @@ std::string Title(const std::string& t) {
     return "<font face=Arial Narrow><font color=#000000>" + t + "</font>";
 }
 
+std::string Repeat(const std::string& piece, size_t times) {
+    std::string out;
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Values far longer than a text box's default limit: no builder may cut them.
+const std::string kLongHandle = Repeat("ø", 40000);
+const std::string kLongReason = Repeat("r", 40003);
+
 struct Case {
     const char* name;
     std::string built;     // Windows-1252, from the builder
@@ -59,6 +69,12 @@ std::vector<Case> Cases() {
          kLeadIn + Title("Døwnløàd") + kSeparator + "x › mL.3  › 7%", 275 + 4},
         {"long days", StatusLine("123456789012345678901", "23", "59"),
          kLeadIn + Title("Quénnøt Idlér") + kSeparator + "123456789012345678901d 23h 59m", 275 + 25},
+        {"long handle onload", OnloadLine(Cp1252(kLongHandle)), kLeadIn + Title("Onløàd") + kChevron + kLongHandle,
+         262 + 40000},
+        {"long handle exclusive", ExclusiveLine(Cp1252(kLongHandle)),
+         kLeadIn + Title("Exclusivé Usér") + kChevron + kLongHandle, 270 + 40000},
+        {"long handle and reason", ReasonLine(Cp1252(kLongHandle), kLongReason),
+         kLeadIn + kLongHandle + kSeparator + kLongReason, 206 + 40000 + 40003},
     };
 }
 

@@ -140,16 +140,22 @@ TEST(WindowsFlow, PromptLeavesOnlyByGo) {
     const Point points[] = {
         {500, 200, "click quennetID.Label1"},  // "Whats your handle?"
         {1600, 200, "click quennetID.Label1"},
-        {3000, 200, "click quennetID"},       // bare surface
+        {3000, 200, "click quennetID"},       // bare surface, on the label's row
+        {60, 200, "click quennetID"},
         {100, 1100, "click quennetID"},
         {0, 0, "click quennetID"},            // frame line
         {1000, 800, "click quennetID.Text1"},
     };
     double t = 111;
     for (const Point& p : points) rig.tk.ClickPointAt(t += 1, Form::quennetID, p.x, p.y);
+    const size_t before = rig.tk.log.size();
     EXPECT_FALSE(rig.RunUntil(130));
-    for (const Point& p : points)
-        EXPECT_NE(std::find(rig.tk.log.begin(), rig.tk.log.end(), p.reaches), rig.tk.log.end()) << p.x << "," << p.y;
+    // Each click's own entry, in order: one entry must not stand for two points.
+    std::vector<std::string> clicks, expected;
+    for (size_t i = before; i < rig.tk.log.size(); ++i)
+        if (rig.tk.log[i].rfind("click quennetID", 0) == 0) clicks.push_back(rig.tk.log[i]);
+    for (const Point& p : points) expected.push_back(p.reaches);
+    EXPECT_EQ(clicks, expected);
     EXPECT_TRUE(rig.tk.State(Form::quennetID).visible);
     EXPECT_FALSE(rig.tk.State(Form::quennetmain2).made);
     EXPECT_TRUE(rig.Lines().empty());
