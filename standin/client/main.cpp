@@ -32,6 +32,17 @@ HINSTANCE g_instance;
 Options g_options;
 Transcript g_transcript;
 HWND g_mdiClient;
+// Windows that should exist and do not: "ready" is never written then, so a
+// scenario cannot pass against a tree that was never there.
+LONG g_unmade = 0;
+
+HWND Made(HWND window, const char* what) {
+    if (!window) {
+        InterlockedIncrement(&g_unmade);
+        std::fprintf(stderr, "standin-client: could not make %s (error %lu)\n", what, GetLastError());
+    }
+    return window;
+}
 
 void WriteMarker(const std::string& path, const char* text) {
     if (path.empty()) return;
@@ -55,8 +66,10 @@ void UseGuiFont(HWND control) {
 
 HWND Control(HWND parent, const char* className, const char* text, DWORD style, int x, int y, int width,
              int height, int id = 0, DWORD exStyle = 0) {
-    HWND control = CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
-                                   parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), g_instance, nullptr);
+    HWND control = Made(CreateWindowExA(exStyle, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width,
+                                        height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                        g_instance, nullptr),
+                        className);
     UseGuiFont(control);
     return control;
 }
@@ -86,10 +99,11 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_CREATE: {
         CLIENTCREATESTRUCT client = {nullptr, kIdFirstChild};
-        g_mdiClient = CreateWindowExA(WS_EX_CLIENTEDGE, "MDIClient", nullptr,
-                                      WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0, 0,
-                                      0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdMdiClient)),
-                                      g_instance, &client);
+        g_mdiClient = Made(CreateWindowExA(WS_EX_CLIENTEDGE, "MDIClient", nullptr,
+                                           WS_CHILD | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0,
+                                           0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdMdiClient)),
+                                           g_instance, &client),
+                           "MDIClient");
         return 0;
     }
     case WM_TIMER:
@@ -118,7 +132,8 @@ HWND CreateChild(const std::string& caption, int x, int y, int width, int height
     create.cx = width;
     create.cy = height;
     create.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    return reinterpret_cast<HWND>(SendMessageA(g_mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+    return Made(reinterpret_cast<HWND>(SendMessageA(g_mdiClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create))),
+                kChildClass);
 }
 
 bool Listed(const std::vector<std::string>& names, const char* name) {
@@ -131,8 +146,9 @@ void AddRoomControls(HWND room, int number, const std::vector<std::string>& miss
                      const std::vector<std::string>& deep) {
     auto parentFor = [&](const char* name, int x, int y, int width, int height) -> HWND {
         if (!Listed(deep, name)) return room;
-        return CreateWindowExA(0, kPanelClass, "", WS_CHILD | WS_VISIBLE, x, y, width, height, room, nullptr,
-                               g_instance, nullptr);
+        return Made(CreateWindowExA(0, kPanelClass, "", WS_CHILD | WS_VISIBLE, x, y, width, height, room, nullptr,
+                                    g_instance, nullptr),
+                    kPanelClass);
     };
     auto place = [&](const char* name, int& x, int& y) {
         if (Listed(deep, name)) x = y = 0;
@@ -162,7 +178,7 @@ void AddRoomControls(HWND room, int number, const std::vector<std::string>& miss
         int x = 8, y = 256;
         HWND parent = parentFor("RICHCNTL", x, y, 440, 60);
         place("RICHCNTL", x, y);
-        CreateRichControl(parent, kIdRich, outlet, x, y, 440, 60);
+        Made(CreateRichControl(parent, kIdRich, outlet, x, y, 440, 60), "RICHCNTL");
     }
     if (!Listed(missing, "_AOL_Icon")) {
         int x = 456, y = 256;
@@ -178,8 +194,8 @@ void OpenRooms() {
         char caption[40];
         std::snprintf(caption, sizeof caption, "Lobby %d", number);
         int offset = 30 * (number - 1);
-        HWND room = CreateChild(caption, 10 + offset, 10 + offset, width, height);
-        AddRoomControls(room, number, {}, {});
+        if (HWND room = CreateChild(caption, 10 + offset, 10 + offset, width, height))
+            AddRoomControls(room, number, {}, {});
     }
 }
 
@@ -212,6 +228,7 @@ DWORD WINAPI TimeLabelThread(void* parameter) {
 
 void OpenTransfer() {
     HWND window = CreateChild(g_options.transferCaption, 420, 420, 420, 150);
+    if (!window) return;
     if (g_options.transferStatics >= 1)
         Control(window, "_AOL_Static", g_options.transferFile.c_str(), SS_LEFT | SS_NOPREFIX, 12, 12, 390, 18);
     if (g_options.transferStatics >= 2) {
@@ -239,7 +256,7 @@ void OpenDecoys() {
         const int offset = 30 * (number - 9);
         HWND decoy = CreateChild("Decoy " + std::to_string(number) + " (" + what + ")", 10 + offset, 10 + offset,
                                  560, 360);
-        AddRoomControls(decoy, number, missing, deep);
+        if (decoy) AddRoomControls(decoy, number, missing, deep);
         ++number;
     };
     for (const std::string& name : g_options.decoyMissing) open("no " + name, {name}, {});
@@ -298,12 +315,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
         frame = CreateWindowExA(0, kFrameClass, "Stand-in Chat Client", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 20,
                                 20, 880, 660, nullptr, nullptr, instance, nullptr);
     }
-    if (!frame) return 1;
+    if (!Made(frame, g_options.noFrame ? "the top-level MDIClient" : kFrameClass)) return 1;
     OpenRooms();
     if (g_options.transfer) OpenTransfer();
     OpenDecoys();
     ShowWindow(frame, show == SW_HIDE ? SW_SHOWNORMAL : show);
     UpdateWindow(frame);
+    if (g_unmade) return 1;
     WriteMarker(g_options.ready, "ready\n");
     if (g_options.hangAfterMs >= 0 && !g_options.hangTimeLabelOnly)
         SetTimer(frame, kHangTimer, static_cast<UINT>(g_options.hangAfterMs), nullptr);

@@ -8,7 +8,8 @@ namespace Standin {
 const char* const kUsage =
     "standin-client [options]\n"
     "  --transcript PATH        append every received message to PATH\n"
-    "  --ready PATH             write PATH once all windows exist\n"
+    "  --ready PATH             write PATH once all windows exist (never when one\n"
+    "                           could not be made: then exit code 1)\n"
     "  --rooms N                number of chat rooms, 0..2 (default 1)\n"
     "  --no-frame               no \"AOL Frame25\": the \"MDIClient\" is top-level\n"
     "  --decoy-missing CLASS    a decoy in front lacking CLASS (repeatable)\n"

@@ -2,7 +2,9 @@
 # A handle and an away reason of 40,000 characters each, pasted by the user
 # through the clipboard into the two text boxes, reach the chat room whole:
 # the onload line carries the whole handle, and the first minute tick's
-# reason line the whole handle and reason, byte for byte.
+# reason line the whole handle and reason, byte for byte. The expected lines
+# come from the program's own line builders, so each line's length is also
+# checked against the figure known from outside them.
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 e2e_setup
@@ -26,6 +28,7 @@ drive wait-window quennetmain2 20000
 session_wait_lines 2
 session_check_line 0 advert
 session_check_line 1 onload
+expect_eq "onload line bytes (262 + 40,000)" 40262 "$(wc -c <"$STANDIN_DIR/got/001.bin")"
 
 drive click-in quennetmain2 $IDLER_REASON key end key shift+home clip-fill r $count key ctrl+v
 drive click-in quennetmain2 $IDLER_START
@@ -36,6 +39,7 @@ echo "waiting for the minute tick"
 session_wait_lines 5 75
 session_check_line 3 status
 session_check_line 4 reason
+expect_eq "reason line bytes (206 + 40,000 + 40,000)" 80206 "$(wc -c <"$STANDIN_DIR/got/004.bin")"
 
 drive click-in quennetmain2 $IDLER_EXIT
 expect_exit 0 15
