@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # " -" minimises the idler window and restoring it (as its taskbar button
 # does) brings it back where it was; a click in the title strip between the
-# two squares does nothing; "   X" slides the window upwards 20 pixels a step
-# and the program ends with exit code 0.
+# two squares does nothing; "   X" moves the window on the real screen: every
+# top seen from outside lies higher than the one before, a whole number of
+# 20-pixel steps from the start and not past where the slide stops, and the
+# program ends with exit code 0. How many steps there are and where the slide
+# stops are pinned by the unit tests: polled from outside, a fast slide may
+# show only some of its steps.
 set -uo pipefail
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/../windows_helpers.sh"

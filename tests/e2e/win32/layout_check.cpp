@@ -1,10 +1,13 @@
-// Reads the handle prompt and the idler window back from the real windows
-// and checks every control against the tables below, written from the
-// windows' description and not from the program's own layout rows: texts,
-// fonts (the face asked for, the size in points as a pixel height at the
-// screen's dpi, bold), text and background colours, and places (twips to
-// pixels). Windowed controls are read from their own windows; the labels,
-// which the window draws itself, through the toolkit's label inspection.
+// Makes the handle prompt and the idler window with the real toolkit and
+// checks every control against the tables below, written from the windows'
+// description and not from the program's own layout rows: texts, fonts (the
+// face asked for, the size in points as a pixel height at the screen's dpi,
+// bold), text and background colours, and places (twips to pixels).
+// Windowed controls are read from their own windows (text, WM_GETFONT, rect,
+// the replies to WM_CTLCOLOR*). Labels have no window: they are read from what
+// the toolkit keeps for each and paints it with (the label inspection: rect,
+// font handle, ink, text), not from painted pixels; the painted label ink and
+// frame lines are checked on screenshots by the windows-flow scenario.
 //
 //   layout_check OUT-FILE     one line per check; exit code = failures
 #include <windows.h>
