@@ -54,7 +54,7 @@ step_screenshot() {  # class name
 echo "== preparing Wine in $REDOZ_WINEPREFIX"
 e2e_prefix
 if [ "$MODE" = scripted ]; then
-    e2e_display
+    e2e_display || exit 1
     echo "== no display reachable: playing a scripted session on the virtual display $DISPLAY"
 else
     echo "== running on your display $DISPLAY: click the splash away, type your handle; \"   X\" ends the program"

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 namespace Standin {
 namespace {
@@ -16,6 +17,17 @@ unsigned long long UnixMilliseconds() {
     ticks.HighPart = now.dwHighDateTime;
     constexpr unsigned long long kEpochDifference = 116444736000000000ULL;
     return (ticks.QuadPart - kEpochDifference) / 10000ULL;
+}
+
+// The performance counter in seconds, with six decimals: the program's clock.
+std::string CounterSeconds() {
+    LARGE_INTEGER count, frequency;
+    QueryPerformanceCounter(&count);
+    QueryPerformanceFrequency(&frequency);
+    char text[40];
+    std::snprintf(text, sizeof text, "%lld.%06lld", count.QuadPart / frequency.QuadPart,
+                  count.QuadPart % frequency.QuadPart * 1000000 / frequency.QuadPart);
+    return text;
 }
 
 }  // namespace
@@ -35,9 +47,11 @@ bool Transcript::Open(const std::string& path) {
 
 void Transcript::Record(int room, const std::string& message) {
     if (!file_) return;
+    const std::string counter = CounterSeconds();
     const unsigned long long ms = UnixMilliseconds();
-    char header[96];
-    std::snprintf(header, sizeof header, "%llu.%03llu %d %zu\n", ms / 1000, ms % 1000, room, message.size());
+    char header[128];
+    std::snprintf(header, sizeof header, "%llu.%03llu %d %s %zu\n", ms / 1000, ms % 1000, room, counter.c_str(),
+                  message.size());
     std::string record = header;
     record += message;
     record += '\n';

@@ -1,6 +1,8 @@
 #pragma once
 // The stand-in's record of what its rooms received. One record per message:
-//   "<unix seconds>.<milliseconds> <room> <byte count>\n<raw bytes>\n"
+//   "<unix seconds>.<milliseconds> <room> <counter seconds> <byte count>\n<raw bytes>\n"
+// The counter seconds are the performance counter's, the clock the program's
+// waits read, so a scenario can tell where in its second a wait began.
 // The byte count makes a record unambiguous whatever bytes the message holds
 // (newlines included). Each record goes to the file in one write, at once.
 #include <string>

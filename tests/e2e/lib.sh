@@ -78,12 +78,23 @@ e2e_prefix() {  # makes the prefix once, with Wine's fonts loaded
 
 e2e_display() {  # starts a private Xvfb, once, and points DISPLAY at it
     if [ -n "${E2E_XVFB_PID:-}" ]; then return; fi
-    local n=${E2E_DISPLAY_NUMBER:-91}
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+    # Xvfb takes the first free display number itself (its lock is atomic) and
+    # writes it to descriptor 3, so two runs started at once never share one.
+    local told="$E2E_DIR/xvfb.display" n=
+    rm -f "$told"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$told" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
+    for _ in $(seq 300); do
+        n=$(grep -x '[0-9][0-9]*' "$told" 2>/dev/null || true)
+        [ -n "$n" ] && [ -e "/tmp/.X11-unix/X$n" ] && break
+        n=
+        sleep 0.1
+    done
+    if [ -z "$n" ]; then
+        echo "Xvfb did not start (log: $E2E_DIR/xvfb.log)" >&2
+        return 1
+    fi
     export DISPLAY=":$n"
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
 }
 
 # What a scenario does first: the prefix, the display run-all.sh shares
@@ -95,7 +106,8 @@ e2e_setup() {
     if [ -n "${E2E_DISPLAY:-}" ]; then
         export DISPLAY="$E2E_DISPLAY"
     else
-        e2e_display
+        trap e2e_stop EXIT
+        e2e_display || fail "no virtual display"
     fi
     trap e2e_stop EXIT
     if [ "$(cat "$REDOZ_WINEPREFIX/.redoz-component" 2>/dev/null)" = failing ]; then
@@ -139,13 +151,18 @@ run_within() {  # LIMIT exe [args...]
     [ "$rc" -eq 0 ] || fail "$(basename "$1") ended with $rc"
 }
 
+# True while a background program runs (a finished child stays a zombie
+# until waited for).
+e2e_running() {  # PID
+    [ -e "/proc/$1" ] && [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" != Z ]
+}
+
 # Waits until a background program ends: returns its exit code, or 124 when
 # it still runs after SECONDS (default 10).
 wait_exit() {  # PID [SECONDS]
     local pid=$1 limit=$(( ${2:-10} * 10 )) i
     for ((i = 0; i < limit; i++)); do
-        # A finished child stays a zombie until waited for.
-        if [ ! -e "/proc/$pid" ] || [ "$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)" = Z ]; then
+        if ! e2e_running "$pid"; then
             wait "$pid"
             return $?
         fi
@@ -230,7 +247,8 @@ expect_exit() {  # code [seconds]
 # --- the stand-in chat client and its chat room's transcript ---
 
 # Starts the stand-in chat client recording into TRANSCRIPT and waits until
-# its windows exist (it writes READY then); false when it never gets ready.
+# its windows exist (it writes READY then); false when it never gets ready,
+# which includes ending because a window it must make could not be made.
 # The wait is long because a loaded machine can take many seconds to start a
 # Wine program; a ready client ends it at once.
 e2e_start_standin() {  # varname transcript ready [args...]
@@ -239,7 +257,11 @@ e2e_start_standin() {  # varname transcript ready [args...]
     rm -f "$ready"
     e2e_start "$var" "$WIN_BIN/standin-client.exe" \
         --transcript "$(e2e_winpath "$transcript")" --ready "$(e2e_winpath "$ready")" "$@"
-    for _ in $(seq 600); do [ -f "$ready" ] && return 0; sleep 0.1; done
+    for _ in $(seq 600); do
+        [ -f "$ready" ] && return 0
+        e2e_running "${!var}" || { echo "the stand-in client ended without getting ready" >&2; return 1; }
+        sleep 0.1
+    done
     return 1
 }
 
@@ -275,7 +297,7 @@ check_fields() {  # FILE-NAME TIME-LEFT PERCENT
 }
 
 # Splits the transcript into $STANDIN_DIR/got/NNN.bin with an index
-# ("NNN seconds room bytes" a line); what was complete when it was read.
+# ("NNN seconds room bytes counter" a line); what was complete when it was read.
 session_split() {
     transcript split "$STANDIN_TRANSCRIPT" "$STANDIN_DIR/got"
 }
@@ -324,12 +346,45 @@ session_time() {  # INDEX -> the second at which the client received it
     awk -v n="$(printf '%03d' "$1")" '$1 == n { print $2 }' "$STANDIN_DIR/got/index"
 }
 
+session_counter() {  # INDEX -> the performance counter, in seconds, when the client received it
+    awk -v n="$(printf '%03d' "$1")" '$1 == n { print $5 }' "$STANDIN_DIR/got/index"
+}
+
 # True when B - A (seconds between messages A and B) lies in [LOW, HIGH].
+# The upper bounds leave a busy machine most of a second, while a pause that
+# is clearly too long still fails; the exact lengths are pinned by the unit
+# tests on the virtual clock.
 session_gap() {  # A B LOW HIGH
     local a b; a=$(session_time "$1"); b=$(session_time "$2")
     awk -v a="$a" -v b="$b" -v lo="$3" -v hi="$4" -v A="$1" -v B="$2" 'BEGIN {
         d = b - a; printf "messages %d to %d: %.3f s (want %s to %s)\n", A, B, d, lo, hi
         exit !(d >= lo && d <= hi) }'
+}
+
+# True when message B came after a wait of N whole seconds that began once
+# message A was received. Such a wait starts at the counter reading s >= t_A
+# and ends when the counter reaches s rounded to the nearest second, plus N:
+# B comes at or after round(t_A) + N, and a wait of N + 1 would bring it at or
+# after round(t_A) + N + 1. A correct wait therefore has all but a second of
+# room for a busy machine, and one second too many always fails, except when
+# t_A lies just below a half second: then the start may have rounded up, and
+# N + 1 cannot be told from N (said so in the output).
+session_whole_wait() {  # A B N
+    local a b; a=$(session_counter "$1"); b=$(session_counter "$2")
+    [ -n "$a" ] && [ -n "$b" ] || { echo "no counter reading for message $1 or $2"; return 1; }
+    awk -v a="$a" -v b="$b" -v n="$3" -v A="$1" -v B="$2" 'BEGIN {
+        near = 0.15                      # how late the wait may start after A
+        start = int(a + 0.5)             # round(t_A); a half lies inside "near" anyway
+        ends = start + n
+        if (int(a + near + 0.5) > start) {
+            limit = ends + 2
+            note = " (A lies just below a half second: N and N + 1 cannot be told apart)"
+        } else {
+            limit = ends + 1
+        }
+        printf "messages %d to %d: %.3f s; B at %.6f, want from %d (A at %.6f rounded, + %d) to before %d%s\n",
+            A, B, b - a, b, ends, a, n, limit, note
+        exit !(b >= ends && b < limit) }'
 }
 
 # --- the chat-room component ---

@@ -5,9 +5,9 @@
 set -uo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_prefix
-e2e_display
-export E2E_DISPLAY="$DISPLAY"
 trap e2e_stop EXIT
+e2e_display || exit 1
+export E2E_DISPLAY="$DISPLAY"
 passed=0
 failed=0
 for scenario in "$REPO_ROOT"/tests/e2e/scenarios/*.sh; do

@@ -3,12 +3,13 @@
 
 Both are sequences of records: a header line whose last field is the byte
 count, then exactly that many raw bytes, then "\\n". The transcript's header
-is "<unix seconds.ms> <room> <count>", an expected file's is "<count>".
+is "<unix seconds.ms> <room> <counter seconds> <count>" (the counter is the
+performance counter the program's waits read), an expected file's "<count>".
 
   transcript.py show FILE                 records as UTF-8 (from Windows-1252)
   transcript.py count FILE                number of records
   transcript.py split FILE DIR            each record's bytes to DIR/NNN.bin (from 000)
-                                          and DIR/index, "NNN seconds room bytes" a
+                                          and DIR/index, "NNN seconds room bytes counter" a
                                           line; the complete records when the file
                                           ends in the middle of one (then exit 1)
   transcript.py follow FILE               prints each record as it arrives, as
@@ -59,14 +60,15 @@ def parse(path):
 
 
 def transcript_fields(fields, path):
-    """A transcript header's (seconds, room); raises ValueError."""
-    if len(fields) != 2 or not fields[1].isdigit():
+    """A transcript header's (seconds, room, counter); raises ValueError."""
+    if len(fields) != 3 or not fields[1].isdigit():
         raise ValueError(f"{path}: bad transcript header {' '.join(fields)!r}")
-    seconds, room = fields
-    whole, dot, part = seconds.partition(".")
-    if not (whole.isdigit() and dot and part.isdigit()):
-        raise ValueError(f"{path}: bad time {seconds!r}")
-    return seconds, room
+    seconds, room, counter = fields
+    for time_field in (seconds, counter):
+        whole, dot, part = time_field.partition(".")
+        if not (whole.isdigit() and dot and part.isdigit()):
+            raise ValueError(f"{path}: bad time {time_field!r}")
+    return seconds, room, counter
 
 
 def split(path, folder):
@@ -78,10 +80,10 @@ def split(path, folder):
             os.remove(os.path.join(folder, name))
     with open(os.path.join(folder, "index"), "w") as index:
         for n, (fields, payload) in enumerate(records):
-            seconds, room = transcript_fields(fields, path)
+            seconds, room, counter = transcript_fields(fields, path)
             with open(os.path.join(folder, f"{n:03d}.bin"), "wb") as out:
                 out.write(payload)
-            index.write(f"{n:03d} {seconds} {room} {len(payload)}\n")
+            index.write(f"{n:03d} {seconds} {room} {len(payload)} {counter}\n")
     if error:
         raise error
 
@@ -94,7 +96,7 @@ def follow(path):
         except OSError:
             records = []
         for fields, payload in records[shown_so_far:]:
-            seconds, room = transcript_fields(fields, path)
+            seconds, room, _ = transcript_fields(fields, path)
             clock = time.strftime("%H:%M:%S", time.localtime(float(seconds)))
             text = payload.decode("cp1252", errors="replace")
             print(f"{clock}  room {room}: {text}", flush=True)

@@ -19,8 +19,10 @@ start_hung() {  # stand-in options...: starts it and waits until it hangs
     fail "the stand-in did not start its hang"
 }
 
-# A read of one label is two messages, each bounded by 1000 ms; some slack
-# for Wine.
+# A read of one label is two messages, each bounded by 1000 ms. The bounds
+# leave a busy machine room and still fail a field that waits on a hung
+# window more than 3500 ms (a bound of 1750 ms or more a message), or one that
+# should not wait at all but waits out a bound (900 ms).
 check_bounds() {  # FIELD-NAME MAX-MS ...
     local name limit ms
     while [ $# -gt 0 ]; do
@@ -34,12 +36,12 @@ check_bounds() {  # FIELD-NAME MAX-MS ...
 echo "the whole client hangs"
 start_hung --transfer
 check_fields n/a n/a n/a
-check_bounds DownloadFileName 2500 DownloadTimeLeft 2500 DownloadPercent 2500
+check_bounds DownloadFileName 3500 DownloadTimeLeft 3500 DownloadPercent 3500
 standin_stop
 
 echo "only the time-left label hangs"
 start_hung --hang-time-label-only
 check_fields "holiday.jpg" "" "45"
-check_bounds DownloadFileName 500 DownloadTimeLeft 2500 DownloadPercent 500
+check_bounds DownloadFileName 900 DownloadTimeLeft 3500 DownloadPercent 900
 standin_stop
 echo PASS

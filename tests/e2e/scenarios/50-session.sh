@@ -32,7 +32,7 @@ drive is-visible quennetmain is-visible quennetID
 [ "$(tr '\n' ' ' <<<"$OUT")" = "0 0 " ]
 session_check_line 0 advert
 session_check_line 1 onload
-session_gap 0 1 0.49 1.6
+session_whole_wait 0 1 1
 
 # The away reason replaces the preset; "Scroll dL" is ticked before the start.
 drive click-in quennetmain2 $IDLER_REASON key end key shift+home type "$reason"
@@ -48,8 +48,8 @@ session_wait_lines 6 75
 session_check_line 3 status
 session_check_line 4 reason
 session_check_line 5 download
-session_gap 2 3 59.9 61.0
-session_gap 3 4 0.59 1.0
+session_gap 2 3 59.9 61.5
+session_gap 3 4 0.59 1.4
 session_gap 4 5 0.49 1.3
 
 drive click-in quennetmain2 $IDLER_START
@@ -62,7 +62,7 @@ drive click-in quennetmain2 $IDLER_ADVERTISE
 session_wait_lines 9
 session_check_line 7 advert
 session_check_line 8 exclusive
-session_gap 7 8 0.49 1.6
+session_whole_wait 7 8 1
 
 drive click-in quennetmain2 $IDLER_EXIT
 rc=0

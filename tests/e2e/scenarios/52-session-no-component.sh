@@ -16,7 +16,7 @@ drive wait-window quennetmain2 15000
 session_wait_lines 2
 session_check_line 0 advert
 session_check_line 1 onload
-session_gap 0 1 0.49 1.6
+session_whole_wait 0 1 1
 
 drive click-in quennetmain2 $IDLER_START
 session_wait_lines 3

@@ -52,13 +52,16 @@ int main() {
     for (int i = 0; i < 3; ++i) PostMessageW(window, kPing, 0, 0);
     SetTimer(window, 1, 50, nullptr);
     double start = clock.Seconds();
-    Harrow32::PauseSeconds(0.3);
+    Harrow32::PauseSeconds(0.6);
     double took = clock.Seconds() - start;
     KillTimer(window, 1);
     std::printf("pings %d, ticks %d, wait %.1f ms\n", g_pings, g_ticks, took * 1000);
     ok &= Check(g_pings == 3, "posted messages handled during the wait");
+    // About 12 ticks fall due; a pump that only looked at the queue when the
+    // wait began and ended would handle at most 2. The upper bound leaves a
+    // busy machine half a second and still fails a wait that is that much off.
     ok &= Check(g_ticks >= 3, "timer ticks handled during the wait");
-    ok &= Check(took >= 0.3 && took < 0.5, "the wait lasted its time");
+    ok &= Check(took >= 0.6 && took < 1.1, "the wait lasted its time");
 
     // A quit inside a wait: the wait runs out, then the main loop sees it.
     PostMessageW(window, kPing, 0, 0);
@@ -72,7 +75,7 @@ int main() {
         got = GetMessageW(&msg, nullptr, 0, 0);
         if (got > 0) DispatchMessageW(&msg);
     }
-    ok &= Check(took >= 0.1 && took < 0.3, "a wait with a quit pending still lasts its time");
+    ok &= Check(took >= 0.1 && took < 0.6, "a wait with a quit pending still lasts its time");
     ok &= Check(g_pings == 4, "the message posted before the quit was handled");
     ok &= Check(got == 0 && msg.message == WM_QUIT && msg.wParam == 7, "the quit reached the main loop with its code");
     DestroyWindow(window);

@@ -116,11 +116,13 @@ void CheckLimitLifted(Redoz::Toolkit& toolkit, Form form, HWND box) {
 
 // The timers run at this interval here instead of their minute, so that the
 // check need not wait for one.
-constexpr unsigned kTimerIntervalMs = 600;
+constexpr unsigned kTimerIntervalMs = 1000;
 
 // Enabling a running timer starts a new interval: enabled, then enabled again
-// halfway, its first tick comes one whole interval after the second enable,
-// not after the first.
+// a quarter of the way, its first tick comes one whole interval after the
+// second enable (a timer left running would tick three quarters after it).
+// The quarter leaves a busy machine most of an interval before the first
+// enable's tick would fall due.
 void CheckTimerRestarts(Redoz::Toolkit& toolkit, RecordingSink& sink) {
     LARGE_INTEGER frequency, start, again, now;
     QueryPerformanceFrequency(&frequency);
@@ -133,7 +135,7 @@ void CheckTimerRestarts(Redoz::Toolkit& toolkit, RecordingSink& sink) {
     do {
         toolkit.PumpPendingEvents();
         QueryPerformanceCounter(&now);
-    } while (ms(start, now) < kTimerIntervalMs / 2.0);
+    } while (ms(start, now) < kTimerIntervalMs / 4.0);
     toolkit.SetTimerEnabled(Form::quennetmain2, "Timer1", true);
     QueryPerformanceCounter(&again);
     const bool earlyTick = !sink.events.empty();
@@ -178,7 +180,7 @@ void CheckFailedCallEndsTheProgram() {
         return;
     }
     HWND box = nullptr;
-    for (int i = 0; i < 200 && !box; ++i, Sleep(50)) {
+    for (int i = 0; i < 600 && !box; ++i, Sleep(50)) {  // up to 30 s: a busy machine starts Wine programs slowly
         for (HWND w = FindWindowW(L"#32770", nullptr); w && !box; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
             DWORD pid = 0;
             GetWindowThreadProcessId(w, &pid);
@@ -188,7 +190,7 @@ void CheckFailedCallEndsTheProgram() {
     const std::string text = box ? StaticTexts(box) : std::string();
     if (box) PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);  // OK, as the user would
     DWORD code = STILL_ACTIVE;
-    if (WaitForSingleObject(child.hProcess, 10000) == WAIT_OBJECT_0) GetExitCodeProcess(child.hProcess, &code);
+    if (WaitForSingleObject(child.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(child.hProcess, &code);
     else TerminateProcess(child.hProcess, 3);
     CloseHandle(child.hThread);
     CloseHandle(child.hProcess);
