@@ -115,14 +115,16 @@ e2e_setup() {
     fi
 }
 
+# Every step is allowed to fail (nothing left to end): under `set -e` a failed
+# step would end the handler and leave the display running.
 e2e_stop() {  # ends what we started: the programs, our wineserver, our display
-    [ -n "${PROGRAM_PID:-}" ] && kill "$PROGRAM_PID" 2>/dev/null
-    [ -n "${STANDIN_PID:-}" ] && kill "$STANDIN_PID" 2>/dev/null
-    e2e_wineserver -k 2>/dev/null
-    e2e_wineserver -w 2>/dev/null
+    if [ -n "${PROGRAM_PID:-}" ]; then kill "$PROGRAM_PID" 2>/dev/null || true; fi
+    if [ -n "${STANDIN_PID:-}" ]; then kill "$STANDIN_PID" 2>/dev/null || true; fi
+    e2e_wineserver -k 2>/dev/null || true
+    e2e_wineserver -w 2>/dev/null || true
     if [ -n "${E2E_XVFB_PID:-}" ]; then
-        kill "$E2E_XVFB_PID" 2>/dev/null
-        wait "$E2E_XVFB_PID" 2>/dev/null
+        kill "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
         unset E2E_XVFB_PID
     fi
     return 0
