@@ -63,7 +63,7 @@ std::string* g_capturedFailure = nullptr;
 
 void Emit(const std::string& line) {
     if (g_captured) {
-        *g_captured += g_captured->empty() ? line : "\n" + line;
+        *g_captured += line + "\n";
         return;
     }
     FILE* f = g_out ? g_out : stdout;
@@ -444,6 +444,7 @@ int Run(const std::string& cmd, Args& args) {
             const int rc = Run(read, args);
             g_captured = nullptr;
             g_capturedFailure = nullptr;
+            if (!seen.empty()) seen.pop_back();  // the last line's end, as the shell's $(...) drops it
             return rc == 0 && seen == want;
         });
         Emit(failure.empty() ? seen : "(" + failure + ")");
