@@ -221,9 +221,12 @@ start_program() {
 }
 
 # Splash click, then the handle typed over the prompt's preset (nothing left
-# when HANDLE is empty), then Enter; does not wait for what comes next.
+# when HANDLE is empty), then Enter; does not wait for what comes next. Keys
+# go to whichever control has the focus when they are handled, so the prompt
+# must have given it to its text box first.
 enter_handle() {  # HANDLE
-    drive click-in quennetmain $SPLASH_CLICK wait-window quennetID 5000 || fail "no prompt after the splash click"
+    drive click-in quennetmain $SPLASH_CLICK wait-window quennetID 10000 until "Edit 101 NewUser" focus quennetID ||
+        fail "no prompt with the focus in its text box after the splash click ($OUT)"
     if [ -n "$1" ]; then
         drive key end key shift+home type "$1" || fail "could not type the handle"
     else
@@ -232,9 +235,10 @@ enter_handle() {  # HANDLE
     drive key enter || fail "could not press Enter"
 }
 
-to_idler() {  # HANDLE: enter_handle, then the idler window must show
+to_idler() {  # HANDLE: enter_handle, then the idler window must show, ready for keys
     enter_handle "$1"
-    drive wait-window quennetmain2 10000 || fail "no idler window after Enter"
+    drive wait-window quennetmain2 10000 until "Edit 105 Reason..." focus quennetmain2 ||
+        fail "no idler window with the focus in its text box after Enter ($OUT)"
 }
 
 # Waits for the program to end and checks its exit code.

@@ -22,8 +22,8 @@ expect_lines_drawn "$SHOTS/splash.png" "0 6360 8040 6360" "8040 0 8040 6360" "0 
 
 # A click on the frame line at the very bottom-left is a click on the window.
 read -r sx sy sw sh <<<"$(centred 8055 6375)"
-drive click "$sx" "$((sy + sh - 1))" wait-window quennetID 5000 || fail "a click on the frame did not show the prompt"
-drive is-visible quennetmain
+drive click "$sx" "$((sy + sh - 1))" wait-window quennetID 10000 || fail "a click on the frame did not show the prompt"
+drive until 0 is-visible quennetmain
 expect_eq "splash hidden after its click" "0" "$OUT"
 drive rect quennetID
 expect_eq "prompt geometry" "$(centred 3255 1335)" "$OUT"
@@ -31,47 +31,52 @@ drive child-rects quennetID
 expect_eq "prompt controls (class x y w h text), in tab order" \
 "Edit $(px 840) $(px 720) $(px 1695) $(px 285) NewUser
 Button $(px 2760) $(px 720) $(px 375) $(px 255) GO" "$OUT"
-drive focus quennetID
+# Focus reads wait for the change they expect (up to 10 s): the program may
+# not have handled the key yet when the read comes.
+drive until "Edit 101 NewUser" focus quennetID
 expect_eq "focus on the prompt" "Edit 101 NewUser" "$OUT"
-drive key tab focus quennetID
+drive key tab until "Button 1 GO" focus quennetID
 expect_eq "Tab on the prompt" "Button 1 GO" "$OUT"
 # Photographed without a blinking caret, so that the picture stays the same.
 screenshot quennetID "$SHOTS/prompt.png" || fail "no screenshot of quennetID"
 expect_lines_drawn "$SHOTS/prompt.png" "3240 1320 3240 0" "0 1320 3240 1320" "0 0 3240 0" "0 1320 0 0"
 expect_eq "prompt label text is black" "0" "$(darkest "$SHOTS/prompt.png" "$(px 1575)" "$(px 255)" "$(px 120)" "$(px 120)")"
-drive key tab focus quennetID
+drive key tab until "Edit 101 NewUser" focus quennetID
 expect_eq "Tab back" "Edit 101 NewUser" "$OUT"
 
 # The handle typed over the preset; Enter presses "GO".
 drive key shift+end type "Zoë_42" key enter wait-window quennetmain2 10000 || fail "Enter did not lead to the idler window"
-drive is-visible quennetID
+drive until 0 is-visible quennetID
 expect_eq "prompt hidden after GO" "0" "$OUT"
 drive rect quennetmain2
 expect_eq "idler geometry" "$(centred 3255 3375)" "$OUT"
 drive caption quennetmain2
 expect_eq "idler caption" "Quénnøt Idlér" "$OUT"
 drive child-rects quennetmain2
+controls=$OUT
 expect_eq "idler controls, in tab order" \
 "Edit $(px 1680) $(px 480) $(px 1455) $(px 285) Reason...
 Button $(px 120) $(px 1830) $(px 855) $(px 225) Scroll dL
 Button $(px 2160) $(px 2280) $(px 975) $(px 375) Advertise
 Button $(px 2160) $(px 2880) $(px 975) $(px 375) Start Idle
-RedozComponentSite $(px 3720) $(px 1800) $(px 1530) $(px 570) " "$OUT"
-drive focus quennetmain2
+RedozComponentSite $(px 3720) $(px 1800) $(px 1530) $(px 570) " "$controls"
+drive until "Edit 105 Reason..." focus quennetmain2
 expect_eq "focus on the idler window" "Edit 105 Reason..." "$OUT"
-drive key tab focus quennetmain2 key tab focus quennetmain2 key tab focus quennetmain2 \
-      key tab focus quennetmain2 key tab focus quennetmain2
-expect_eq "Tab through the idler window" "Button 104 Scroll dL
-Button 102 Advertise
-Button 101 Start Idle
-RedozComponentSite 100 
-Edit 105 Reason..." "$OUT"
-# Enter has no default button to press here: nothing changes.
-drive key enter sleep 300 caption quennetmain2 is-visible quennetmain2
-expect_eq "Enter in the idler window" "Quénnøt Idlér
-1" "$OUT"
-drive key shift+tab focus quennetmain2
-expect_eq "Shift+Tab to the component" "RedozComponentSite 100 " "$OUT"
+for want in "Button 104 Scroll dL" "Button 102 Advertise" "Button 101 Start Idle" "RedozComponentSite 100 " \
+            "Edit 105 Reason..."; do
+    drive key tab until "$want" focus quennetmain2
+    expect_eq "Tab through the idler window" "$want" "$OUT"
+done
+# Enter has no default button to press here: nothing changes. The Shift+Tab
+# after it is handled after it, so once the focus has moved, Enter has had
+# its turn; a lost Shift+Tab fails here rather than passing unseen.
+drive key enter key shift+tab until "RedozComponentSite 100 " focus quennetmain2 \
+      caption quennetmain2 is-visible quennetmain2 is-iconic quennetmain2 child-rects quennetmain2
+expect_eq "Enter in the idler window, then Shift+Tab to the component" "RedozComponentSite 100 
+Quénnøt Idlér
+1
+0
+$controls" "$OUT"
 screenshot quennetmain2 "$SHOTS/idler.png" || fail "no screenshot of quennetmain2"
 expect_lines_drawn "$SHOTS/idler.png" "0 3360 3240 3360" "3240 0 3240 3360" "0 0 3240 0" "0 3360 0 0" "0 240 3240 240"
 # Drawn labels: grey text where the table says grey, black elsewhere.

@@ -24,7 +24,12 @@ drive pid quennetID
 if drive is-visible quennetmain2; then visible=$OUT; else visible=none; fi
 echo "idler window visible: $visible"
 [ "$visible" != 1 ]
-sleep 2
+# Nothing to wait for before counting: the client records each line within
+# the SendMessage that delivers it, so a line sent before the box came up is
+# in the transcript now and fails the count; lines sent past the box are
+# looked for once the program has ended, below. The box is ready for the
+# Enter that dismisses it once it has the focus.
+drive until "Button 1 OK" focus "#32770" || fail "the message box did not take the focus ($OUT)"
 session_split
 [ "$(session_count)" = 0 ]
 

@@ -33,14 +33,21 @@
 //   restore CLASS            restores the window as its taskbar button does
 //   minimize CLASS           minimises the window as its taskbar button does
 //   close CLASS              asks the window to close (WM_CLOSE)
-//   track-top CLASS MS       prints the window's top each time it changes, until
-//                            the window is gone or MS have passed
+//   track-top CLASS MS       prints the window's top each time it changes from the
+//                            one it first reads, until the window is gone or MS
+//                            have passed
+//   until TEXT READ CLASS    repeats the read (rect, child-rects, focus, is-iconic,
+//                            is-visible, caption) until it prints TEXT, for up to
+//                            10 s; prints what it last read, and fails if never TEXT
 //   sleep MS                 waits
+//
+// Input is only sent, never waited on: the program handles it in its own
+// time, which on a busy machine can be long after this process has ended. A
+// read of something the input changes is an `until` or a wait-* command.
 #include <windows.h>
 #include <psapi.h>
 
 #include <cctype>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,14 +57,27 @@
 namespace {
 
 FILE* g_out = nullptr;
+// While `until` repeats a read, the read's lines and failure go here instead.
+std::string* g_captured = nullptr;
+std::string* g_capturedFailure = nullptr;
 
 void Emit(const std::string& line) {
+    if (g_captured) {
+        *g_captured += line + "\n";
+        return;
+    }
     FILE* f = g_out ? g_out : stdout;
     std::fprintf(f, "%s\n", line.c_str());
     std::fflush(f);
 }
 
-void Fail(const std::string& why) { std::fprintf(stderr, "input_driver: %s\n", why.c_str()); }
+void Fail(const std::string& why) {
+    if (g_capturedFailure) {
+        *g_capturedFailure = why;
+        return;
+    }
+    std::fprintf(stderr, "input_driver: %s\n", why.c_str());
+}
 
 std::wstring FromUtf8(const std::string& s) {
     if (s.empty()) return {};
@@ -110,30 +130,37 @@ bool IsNumber(const std::string& s) {
     return true;
 }
 
-void SendMouse(DWORD flags) {
+// A button event that carries its own screen point, so that it lands there
+// even if a pointer motion of the window system (a late one from an earlier
+// click) moves the cursor just before. Absolute points are in 1/65536 of the
+// primary screen; rounded up, they map back to exactly this pixel.
+INPUT MouseButton(int x, int y, DWORD button) {
+    const long long w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     INPUT in{};
     in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof in);
+    in.mi.dx = static_cast<LONG>((x * 65536LL + w - 1) / w);
+    in.mi.dy = static_cast<LONG>((y * 65536LL + h - 1) / h);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+    return in;
 }
 
-void Click(int x, int y) {
-    SetCursorPos(x, y);
-    Sleep(30);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    Sleep(30);
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    Sleep(30);
+// Press at one point, release at another (the same for a click). The cursor
+// is put there first so that the program sees it arrive as a user's would.
+void PressRelease(int x1, int y1, int x2, int y2) {
+    SetCursorPos(x1, y1);
+    INPUT in[2] = {MouseButton(x1, y1, MOUSEEVENTF_LEFTDOWN), MouseButton(x2, y2, MOUSEEVENTF_LEFTUP)};
+    SendInput(2, in, sizeof in[0]);
 }
 
-void SendKey(WORD vk, bool up) {
+void Click(int x, int y) { PressRelease(x, y, x, y); }
+
+INPUT KeyEvent(WORD vk, bool up) {
     INPUT in{};
     in.type = INPUT_KEYBOARD;
     in.ki.wVk = vk;
     in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
     in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
-    Sleep(20);
+    return in;
 }
 
 int KeyCode(std::string name) {
@@ -175,22 +202,25 @@ bool Key(const std::string& spec) {
         if (plus == std::string::npos) break;
         start = plus + 1;
     }
-    for (WORD k : keys) SendKey(k, false);
-    for (auto it = keys.rbegin(); it != keys.rend(); ++it) SendKey(*it, true);
+    std::vector<INPUT> in;
+    for (WORD k : keys) in.push_back(KeyEvent(k, false));
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it) in.push_back(KeyEvent(*it, true));
+    SendInput(static_cast<UINT>(in.size()), in.data(), sizeof in[0]);
     return true;
 }
 
 void Type(const std::string& text) {
+    std::vector<INPUT> in;
     for (wchar_t ch : FromUtf8(text)) {
-        INPUT in[2] = {};
-        for (int i = 0; i < 2; ++i) {
-            in[i].type = INPUT_KEYBOARD;
-            in[i].ki.wScan = ch;
-            in[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
+        for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT one{};
+            one.type = INPUT_KEYBOARD;
+            one.ki.wScan = ch;
+            one.ki.dwFlags = KEYEVENTF_UNICODE | up;
+            in.push_back(one);
         }
-        SendInput(2, in, sizeof in[0]);
-        Sleep(20);
     }
+    if (!in.empty()) SendInput(static_cast<UINT>(in.size()), in.data(), sizeof in[0]);
 }
 
 // Puts text on the clipboard as a program would on the user's copy. The
@@ -214,6 +244,15 @@ bool Clip(const std::wstring& text) {
     if (owner) DestroyWindow(owner);
     if (!ok) Fail("cannot put text on the clipboard");
     return ok;
+}
+
+// How long `until` gives the program: far beyond what it needs on a quiet
+// machine, where the first or second read already shows the change.
+constexpr int kUntilMs = 10000;
+
+bool IsRead(const std::string& cmd) {
+    return cmd == "rect" || cmd == "child-rects" || cmd == "focus" || cmd == "is-iconic" || cmd == "is-visible" ||
+           cmd == "caption";
 }
 
 template <typename Pred>
@@ -348,14 +387,8 @@ int Run(const std::string& cmd, Args& args) {
         if (!h) return 1;
         RECT r{};
         GetWindowRect(h, &r);
-        SetCursorPos(r.left + std::atoi(b.c_str()), r.top + std::atoi(c.c_str()));
-        Sleep(30);
-        SendMouse(MOUSEEVENTF_LEFTDOWN);
-        Sleep(30);
-        SetCursorPos(r.left + std::atoi(x2.c_str()), r.top + std::atoi(y2.c_str()));
-        Sleep(30);
-        SendMouse(MOUSEEVENTF_LEFTUP);
-        Sleep(30);
+        PressRelease(r.left + std::atoi(b.c_str()), r.top + std::atoi(c.c_str()), r.left + std::atoi(x2.c_str()),
+                     r.top + std::atoi(y2.c_str()));
         return 0;
     }
     if (cmd == "key") {
@@ -381,7 +414,11 @@ int Run(const std::string& cmd, Args& args) {
         if (!args.Take(a) || !args.Take(b)) return 2;
         HWND h = FindOrFail(a);
         if (!h) return 1;
-        long last = LONG_MIN;
+        // The first top is not printed: the program may or may not have begun
+        // to move the window when this starts, and only its moves count.
+        RECT first{};
+        GetWindowRect(h, &first);
+        long last = first.top;
         const DWORD start = GetTickCount();
         while (IsWindow(h) && static_cast<int>(GetTickCount() - start) < std::atoi(b.c_str())) {
             RECT r{};
@@ -392,6 +429,28 @@ int Run(const std::string& cmd, Args& args) {
             Sleep(0);
         }
         return 0;
+    }
+    if (cmd == "until") {
+        std::string want, read;
+        if (!args.Take(want) || !args.Take(read) || !IsRead(read) || !args.More()) return 2;
+        const size_t readArgs = args.next;
+        std::string seen, failure;
+        const bool matched = WaitFor(kUntilMs, [&] {
+            seen.clear();
+            failure.clear();
+            args.next = readArgs;
+            g_captured = &seen;
+            g_capturedFailure = &failure;
+            const int rc = Run(read, args);
+            g_captured = nullptr;
+            g_capturedFailure = nullptr;
+            if (!seen.empty()) seen.pop_back();  // the last line's end, as the shell's $(...) drops it
+            return rc == 0 && seen == want;
+        });
+        Emit(failure.empty() ? seen : "(" + failure + ")");
+        if (matched) return 0;
+        Fail("until: " + read + " never read \"" + want + "\" in " + std::to_string(kUntilMs) + " ms");
+        return 1;
     }
     if (cmd == "sleep") {
         if (!args.Take(a)) return 2;
