@@ -199,6 +199,20 @@ drive() {  # input_driver commands...
     return $rc
 }
 
+# Re-runs a drive read until one of the lines it prints ends with " TEXT"
+# (for up to 10 s): for a read, such as child-rects, whose whole output is
+# not worth spelling out. OUT holds what it last read.
+drive_until_line() {  # TEXT drive-arguments...
+    local text=$1 i
+    shift
+    for ((i = 0; i < 100; i++)); do
+        drive "$@" && awk -v t=" $text" 'substr($0, length($0) - length(t) + 1) == t { found = 1 }
+                                         END { exit !found }' <<<"$OUT" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # A window of the screen as a PNG, without time stamps, so that an unchanged
 # window gives the same file. False when there is no such window.
 screenshot() {  # class file
@@ -379,7 +393,7 @@ session_whole_wait() {  # A B N
     local a b; a=$(session_counter "$1"); b=$(session_counter "$2")
     [ -n "$a" ] && [ -n "$b" ] || { echo "no counter reading for message $1 or $2"; return 1; }
     awk -v a="$a" -v b="$b" -v n="$3" -v A="$1" -v B="$2" 'BEGIN {
-        near = 0.15                      # how late the wait may start after A
+        near = 0.05                      # how late the wait may start after A (a few ms here)
         start = int(a + 0.5)             # round(t_A); a half lies inside "near" anyway
         ends = start + n
         if (int(a + near + 0.5) > start) {
