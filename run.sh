@@ -73,8 +73,7 @@ if [ "$MODE" = scripted ]; then
     drive wait-window quennetmain 20000 || { echo "the splash window did not appear"; exit 1; }
     step_screenshot quennetmain splash
     echo "-> click on the splash window"
-    # The keys below go to the prompt's text box once it has the focus.
-    drive click-in quennetmain $SPLASH_CLICK wait-window quennetID 10000 until "Edit 101 NewUser" focus quennetID
+    to_prompt
     step_screenshot quennetID prompt
     echo "-> type the handle \"Zoë\" and press Enter"
     drive key end key shift+home type "Zoë" key enter wait-window quennetmain2 15000

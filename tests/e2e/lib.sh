@@ -103,13 +103,12 @@ e2e_display() {  # starts a private Xvfb, once, and points DISPLAY at it
 # program at load: the working one is registered over it.
 e2e_setup() {
     e2e_prefix
+    trap e2e_stop EXIT
     if [ -n "${E2E_DISPLAY:-}" ]; then
         export DISPLAY="$E2E_DISPLAY"
     else
-        trap e2e_stop EXIT
         e2e_display || fail "no virtual display"
     fi
-    trap e2e_stop EXIT
     if [ "$(cat "$REDOZ_WINEPREFIX/.redoz-component" 2>/dev/null)" = failing ]; then
         e2e_register_component
     fi
@@ -199,20 +198,6 @@ drive() {  # input_driver commands...
     return $rc
 }
 
-# Re-runs a drive read until one of the lines it prints ends with " TEXT"
-# (for up to 10 s): for a read, such as child-rects, whose whole output is
-# not worth spelling out. OUT holds what it last read.
-drive_until_line() {  # TEXT drive-arguments...
-    local text=$1 i
-    shift
-    for ((i = 0; i < 100; i++)); do
-        drive "$@" && awk -v t=" $text" 'substr($0, length($0) - length(t) + 1) == t { found = 1 }
-                                         END { exit !found }' <<<"$OUT" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # A window of the screen as a PNG, without time stamps, so that an unchanged
 # window gives the same file. False when there is no such window.
 screenshot() {  # class file
@@ -234,13 +219,17 @@ start_program() {
     drive wait-window quennetmain 20000 || fail "the splash window did not appear"
 }
 
-# Splash click, then the handle typed over the prompt's preset (nothing left
-# when HANDLE is empty), then Enter; does not wait for what comes next. Keys
-# go to whichever control has the focus when they are handled, so the prompt
-# must have given it to its text box first.
-enter_handle() {  # HANDLE
+# Splash click, then the prompt, ready for keys: they go to whichever control
+# has the focus when they are handled, so it must be in the text box first.
+to_prompt() {
     drive click-in quennetmain $SPLASH_CLICK wait-window quennetID 10000 until "Edit 101 NewUser" focus quennetID ||
         fail "no prompt with the focus in its text box after the splash click ($OUT)"
+}
+
+# The prompt, then the handle typed over its preset (nothing left when HANDLE
+# is empty), then Enter; does not wait for what comes next.
+enter_handle() {  # HANDLE
+    to_prompt
     if [ -n "$1" ]; then
         drive key end key shift+home type "$1" || fail "could not type the handle"
     else
@@ -362,13 +351,15 @@ session_check_line() {  # INDEX NAME
     return 1
 }
 
-session_time() {  # INDEX -> the second at which the client received it
-    awk -v n="$(printf '%03d' "$1")" '$1 == n { print $2 }' "$STANDIN_DIR/got/index"
+session_index_field() {  # INDEX FIELD -> that field of message INDEX's line in the index
+    awk -v n="$(printf '%03d' "$1")" -v f="$2" '$1 == n { print $f }' "$STANDIN_DIR/got/index"
 }
 
-session_counter() {  # INDEX -> the performance counter, in seconds, when the client received it
-    awk -v n="$(printf '%03d' "$1")" '$1 == n { print $5 }' "$STANDIN_DIR/got/index"
-}
+# The second (Unix time) at which the client received message INDEX.
+session_time() { session_index_field "$1" 2; }
+
+# The performance counter, in seconds, when the client received message INDEX.
+session_counter() { session_index_field "$1" 5; }
 
 # True when B - A (seconds between messages A and B) lies in [LOW, HIGH].
 # The upper bounds leave a busy machine most of a second, while a pause that

@@ -15,8 +15,7 @@ expect_exit 0
 echo "-- the prompt, with Alt+F4"
 start_program
 # Alt+F4 goes to the window that has the focus when it is handled.
-drive click-in quennetmain 100 100 wait-window quennetID 10000 until "Edit 101 NewUser" focus quennetID ||
-    fail "no prompt with the focus in its text box ($OUT)"
+to_prompt
 drive key alt+f4
 expect_exit 0
 

@@ -41,7 +41,7 @@ drive click-in quennetmain2 $IDLER_START
 session_wait_lines 3
 session_check_line 2 enabled
 # The line goes out before the button's caption changes: the caption is waited for.
-drive_until_line "Stop Idle" child-rects quennetmain2 || fail "Command1 never read \"Stop Idle\": $OUT"
+drive until-line "Stop Idle" child-rects quennetmain2 || fail "Command1 never read \"Stop Idle\": $OUT"
 [ "$(grep -c 'Idle$' <<<"$OUT")" = 1 ]
 
 echo "waiting for the minute tick"
@@ -56,7 +56,7 @@ session_gap 4 5 0.49 1.3
 drive click-in quennetmain2 $IDLER_START
 session_wait_lines 7
 session_check_line 6 disabled
-drive_until_line "Start Idle" child-rects quennetmain2 || fail "Command1 never read \"Start Idle\": $OUT"
+drive until-line "Start Idle" child-rects quennetmain2 || fail "Command1 never read \"Start Idle\": $OUT"
 [ "$(grep -c 'Idle$' <<<"$OUT")" = 1 ]
 
 drive click-in quennetmain2 $IDLER_ADVERTISE

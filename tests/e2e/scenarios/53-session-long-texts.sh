@@ -22,8 +22,7 @@ e2e_register_component
 standin_start
 
 start_program
-drive click-in quennetmain $SPLASH_CLICK wait-window quennetID 10000 until "Edit 101 NewUser" focus quennetID ||
-    fail "no prompt with the focus in its text box ($OUT)"
+to_prompt
 drive key end key shift+home clip-fill ø $count key ctrl+v key enter
 drive wait-window quennetmain2 20000
 session_wait_lines 2

@@ -39,6 +39,8 @@
 //   until TEXT READ CLASS    repeats the read (rect, child-rects, focus, is-iconic,
 //                            is-visible, caption) until it prints TEXT, for up to
 //                            10 s; prints what it last read, and fails if never TEXT
+//   until-line TEXT READ CLASS  the same, until one line of the read ends with
+//                            " TEXT" (for reads not worth spelling out whole)
 //   sleep MS                 waits
 //
 // Input is only sent, never waited on: the program handles it in its own
@@ -47,6 +49,7 @@
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -255,6 +258,16 @@ bool IsRead(const std::string& cmd) {
            cmd == "caption";
 }
 
+bool SomeLineEndsWith(const std::string& lines, const std::string& end) {
+    size_t start = 0;
+    for (;;) {
+        const size_t stop = std::min(lines.find('\n', start), lines.size());
+        if (stop - start >= end.size() && lines.compare(stop - end.size(), end.size(), end) == 0) return true;
+        if (stop == lines.size()) return false;
+        start = stop + 1;
+    }
+}
+
 template <typename Pred>
 bool WaitFor(int ms, Pred done) {
     const DWORD start = GetTickCount();
@@ -309,8 +322,7 @@ int Run(const std::string& cmd, Args& args) {
         Fail("timed out: " + cmd + " " + a);
         return 1;
     }
-    if (cmd == "rect" || cmd == "child-rects" || cmd == "focus" || cmd == "is-iconic" || cmd == "is-visible" ||
-        cmd == "caption" || cmd == "pid" || cmd == "memory" || cmd == "restore" || cmd == "minimize" ||
+    if (IsRead(cmd) || cmd == "pid" || cmd == "memory" || cmd == "restore" || cmd == "minimize" ||
         cmd == "close") {
         if (!args.Take(a)) return 2;
         HWND h = FindOrFail(a);
@@ -430,7 +442,7 @@ int Run(const std::string& cmd, Args& args) {
         }
         return 0;
     }
-    if (cmd == "until") {
+    if (cmd == "until" || cmd == "until-line") {
         std::string want, read;
         if (!args.Take(want) || !args.Take(read) || !IsRead(read) || !args.More()) return 2;
         const size_t readArgs = args.next;
@@ -445,11 +457,11 @@ int Run(const std::string& cmd, Args& args) {
             g_captured = nullptr;
             g_capturedFailure = nullptr;
             if (!seen.empty()) seen.pop_back();  // the last line's end, as the shell's $(...) drops it
-            return rc == 0 && seen == want;
+            return rc == 0 && (cmd == "until" ? seen == want : SomeLineEndsWith(seen, " " + want));
         });
         Emit(failure.empty() ? seen : "(" + failure + ")");
         if (matched) return 0;
-        Fail("until: " + read + " never read \"" + want + "\" in " + std::to_string(kUntilMs) + " ms");
+        Fail(cmd + ": " + read + " never read \"" + want + "\" in " + std::to_string(kUntilMs) + " ms");
         return 1;
     }
     if (cmd == "sleep") {
