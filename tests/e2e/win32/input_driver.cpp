@@ -28,8 +28,8 @@
 //                            f4, space, back, ...), a number (virtual-key code),
 //                            or modifiers joined with + (alt+f4, shift+tab)
 //   type TEXT                types TEXT as Unicode key strokes
-//   clip TEXT                puts TEXT on the clipboard (then key ctrl+v pastes it)
 //   clip-fill CHAR COUNT     puts COUNT times the character CHAR on the clipboard
+//                            (then key ctrl+v pastes it)
 //   restore CLASS            restores the window as its taskbar button does
 //   minimize CLASS           minimises the window as its taskbar button does
 //   close CLASS              asks the window to close (WM_CLOSE)
@@ -41,7 +41,6 @@
 //                            10 s; prints what it last read, and fails if never TEXT
 //   until-line TEXT READ CLASS  the same, until one line of the read ends with
 //                            " TEXT" (for reads not worth spelling out whole)
-//   sleep MS                 waits
 //
 // Input is only sent, never waited on: the program handles it in its own
 // time, which on a busy machine can be long after this process has ended. A
@@ -412,10 +411,6 @@ int Run(const std::string& cmd, Args& args) {
         Type(a);
         return 0;
     }
-    if (cmd == "clip") {
-        if (!args.Take(a)) return 2;
-        return Clip(FromUtf8(a)) ? 0 : 1;
-    }
     if (cmd == "clip-fill") {
         if (!args.Take(a) || !args.Take(b) || !IsNumber(b)) return 2;
         const std::wstring one = FromUtf8(a);
@@ -463,11 +458,6 @@ int Run(const std::string& cmd, Args& args) {
         if (matched) return 0;
         Fail(cmd + ": " + read + " never read \"" + want + "\" in " + std::to_string(kUntilMs) + " ms");
         return 1;
-    }
-    if (cmd == "sleep") {
-        if (!args.Take(a)) return 2;
-        Sleep(static_cast<DWORD>(std::atoi(a.c_str())));
-        return 0;
     }
     Fail("unknown command " + cmd);
     return 2;
