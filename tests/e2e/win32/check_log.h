@@ -17,6 +17,12 @@ inline void Check(bool ok, const std::string& what, const std::string& detail = 
     std::fflush(out);
 }
 
+// Equal values pass; a failure's detail shows both, each through SHOW.
+template <class T, class Show>
+void CheckEq(const T& want, const T& got, const std::string& what, Show show) {
+    Check(want == got, what, want == got ? std::string() : "want " + show(want) + ", got " + show(got));
+}
+
 // Writes the closing count and closes the log; the count is the exit code.
 inline int Finish() {
     std::fprintf(out, "failures: %d\n", failures);

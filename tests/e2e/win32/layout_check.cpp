@@ -32,11 +32,7 @@ namespace {
 using Redoz::Form;
 
 using CheckLog::Check;
-
-template <class T, class Show>
-void CheckEq(const T& want, const T& got, const std::string& what, Show show) {
-    Check(want == got, what, want == got ? std::string() : "want " + show(want) + ", got " + show(got));
-}
+using CheckLog::CheckEq;
 
 std::string Quoted(const std::wstring& s) {
     std::string out(1, '"');

@@ -21,6 +21,7 @@
 #include "cp1252.h"
 #include "layout.h"
 #include "text_boundary.h"
+#include "win32_platform.h"
 #include "check_log.h"
 #include "win32_toolkit.h"
 
@@ -44,7 +45,7 @@ std::string Show(int v) { return std::to_string(v); }
 
 template <class T>
 void CheckEq(const T& want, const T& got, const std::string& what) {
-    Check(want == got, what, want == got ? std::string() : "want " + Show(want) + ", got " + Show(got));
+    CheckLog::CheckEq(want, got, what, [](const T& v) { return Show(v); });
 }
 
 const char* Name(Form f) {
@@ -124,24 +125,22 @@ constexpr unsigned kTimerIntervalMs = 1000;
 // The quarter leaves a busy machine most of an interval before the first
 // enable's tick would fall due.
 void CheckTimerRestarts(Redoz::Toolkit& toolkit, RecordingSink& sink) {
-    LARGE_INTEGER frequency, start, again, now;
-    QueryPerformanceFrequency(&frequency);
-    auto ms = [&](const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
-        return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-    };
+    Harrow32::PerformanceCounterClock clock;
+    auto ms = [](double from, double to) { return (to - from) * 1000.0; };
+    double now = 0;
     sink.events.clear();
     toolkit.SetTimerEnabled(Form::quennetmain2, "Timer1", true);
-    QueryPerformanceCounter(&start);
+    const double start = clock.Seconds();
     do {
         toolkit.PumpPendingEvents();
-        QueryPerformanceCounter(&now);
+        now = clock.Seconds();
     } while (ms(start, now) < kTimerIntervalMs / 4.0);
     toolkit.SetTimerEnabled(Form::quennetmain2, "Timer1", true);
-    QueryPerformanceCounter(&again);
+    const double again = clock.Seconds();
     const bool earlyTick = !sink.events.empty();
     do {
         toolkit.PumpPendingEvents();
-        QueryPerformanceCounter(&now);
+        now = clock.Seconds();
     } while (sink.events.empty() && ms(again, now) < 5.0 * kTimerIntervalMs);
     toolkit.SetTimerEnabled(Form::quennetmain2, "Timer1", false);
     const double afterSecond = ms(again, now);
