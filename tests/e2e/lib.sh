@@ -143,13 +143,18 @@ e2e_run() {  # exe [args...]: runs to its end, returns its exit code
     wine "$@" >>"$E2E_DIR/wine-out.log" 2>&1
 }
 
+e2e_run_for() {  # LIMIT exe [args...]: e2e_run, ended after LIMIT seconds (then 124)
+    local limit=$1; shift
+    timeout "$limit" wine "$@" >>"$E2E_DIR/wine-out.log" 2>&1
+}
+
 # Runs a test program; fails the scenario when it does not end within
 # LIMIT seconds or ends with another code than 0.
 run_within() {  # LIMIT exe [args...]
-    local limit=$1 rc=0; shift
-    timeout "$limit" wine "$@" >>"$E2E_DIR/wine-out.log" 2>&1 || rc=$?
-    [ "$rc" -ne 124 ] || fail "$(basename "$1") did not end within $limit s"
-    [ "$rc" -eq 0 ] || fail "$(basename "$1") ended with $rc"
+    local limit=$1 rc=0
+    e2e_run_for "$@" || rc=$?
+    [ "$rc" -ne 124 ] || fail "$(basename "$2") did not end within $limit s"
+    [ "$rc" -eq 0 ] || fail "$(basename "$2") ended with $rc"
 }
 
 # True while a background program runs (a finished child stays a zombie
@@ -176,11 +181,12 @@ wait_exit() {  # PID [SECONDS]
 # check into its file, then "failures: N") and fails the scenario unless it
 # ran to its end with none.
 run_check() {  # program name, without .exe
-    local out="$STANDIN_DIR/$1.txt" rc=0
+    local out="$STANDIN_DIR/$1.txt" rc=0 log
     rm -f "$out"
-    timeout 120 wine "$WIN_BIN/$1.exe" "$(e2e_winpath "$out")" >>"$E2E_DIR/wine-out.log" 2>&1 || rc=$?
-    tr -d '\r' <"$out" 2>/dev/null
-    tr -d '\r' <"$out" 2>/dev/null | grep -q '^failures: 0$' || fail "$1 found differences or did not run to its end"
+    e2e_run_for 120 "$WIN_BIN/$1.exe" "$(e2e_winpath "$out")" || rc=$?
+    log=$(tr -d '\r' <"$out" 2>/dev/null || true)
+    printf '%s\n' "$log"
+    grep -q '^failures: 0$' <<<"$log" || fail "$1 found differences or did not run to its end"
     expect_eq "$1 exit code" 0 "$rc"
 }
 

@@ -16,7 +16,7 @@ tree="$STANDIN_DIR/tree"
 room_tree() {  # TOP-CLASS [--post TEXT]: what a search from the desktop finds, in $tree
     local rc=0
     rm -f "$tree"
-    timeout 30 wine "$WIN_BIN/room_tree.exe" "$(e2e_winpath "$tree")" "$@" >>"$E2E_DIR/wine-out.log" 2>&1 || rc=$?
+    e2e_run_for 30 "$WIN_BIN/room_tree.exe" "$(e2e_winpath "$tree")" "$@" || rc=$?
     tr -d '\r' <"$tree" 2>/dev/null
     return $rc
 }
