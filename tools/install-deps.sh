@@ -12,7 +12,6 @@ install_deps() {
     command -v Xvfb >/dev/null || need+=(xvfb)
     command -v import >/dev/null || need+=(imagemagick)
     command -v xdotool >/dev/null || need+=(xdotool)
-    command -v iconv >/dev/null || need+=(libc-bin)
     command -v python3 >/dev/null || need+=(python3)  # the transcript tool of the end-to-end tests
     if [ ${#need[@]} -gt 0 ]; then
         echo "== installing: ${need[*]}"

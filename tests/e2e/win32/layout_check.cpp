@@ -1,8 +1,9 @@
 // Makes the handle prompt and the idler window with the real toolkit and
-// checks every control against the tables below, written from the windows'
-// description and not from the program's own layout rows: texts, fonts (the
-// face asked for, the size in points as a pixel height at the screen's dpi,
-// bold), text and background colours, and places (twips to pixels).
+// checks every control against the tables below, kept apart from the
+// program's own layout rows so that a wrong row cannot agree with itself:
+// texts, fonts (the face asked for, the size in points as a pixel height at
+// the screen's dpi, bold), text and background colours, and places (twips to
+// pixels).
 // Windowed controls are read from their own windows (text, WM_GETFONT, rect,
 // the replies to WM_CTLCOLOR*). Labels have no window: they are read from what
 // the toolkit keeps for each and paints it with (the label inspection: rect,
