@@ -25,6 +25,11 @@ public:
         (void)due;
         PumpPendingEvents();
     }
+    // A wait that pumps runs from WaitBegins to WaitEnds (a wait inside a
+    // handler nests a pair). The real pump asks for a fine system timer for
+    // just that long, so a program that is not waiting asks for none.
+    virtual void WaitBegins() {}
+    virtual void WaitEnds() {}
 };
 
 struct Platform {

@@ -16,11 +16,26 @@ double RoundHalfToEven(double seconds) {
     return std::fmod(below, 2.0) == 0 ? below : below + 1;
 }
 
+// Tells the pump that a wait runs, for as long as it lives.
+class RunningWait {
+public:
+    explicit RunningWait(EventPump& pump) : pump_(pump) { pump_.WaitBegins(); }
+    ~RunningWait() { pump_.WaitEnds(); }
+    RunningWait(const RunningWait&) = delete;
+    RunningWait& operator=(const RunningWait&) = delete;
+
+private:
+    EventPump& pump_;
+};
+
 // The first check comes before the first pump and each check reads the clock
-// afresh, so a wait already over pumps nothing.
+// afresh, so a wait already over pumps nothing and tells the pump nothing.
 void WaitFrom(double start, double seconds) {
     const Platform& p = Bound();
-    while (!(p.clock->Seconds() - start >= seconds)) p.pump->PumpPendingEventsUntil(start + seconds);
+    if (p.clock->Seconds() - start >= seconds) return;
+    const RunningWait running(*p.pump);
+    do p.pump->PumpPendingEventsUntil(start + seconds);
+    while (!(p.clock->Seconds() - start >= seconds));
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ void Win32EventPump::PumpPendingEventsUntil(double due) {
     PumpWin32Events(static_cast<DWORD>(std::clamp(leftMs, 0.0, kLongestRestMs)));
 }
 
+void Win32EventPump::WaitBegins() { HoldFineTimer(); }
+
+void Win32EventPump::WaitEnds() { ReleaseFineTimer(); }
+
 Platform BindWin32Platform() {
     static User32WindowFunctions windows;
     static PerformanceCounterClock clock;

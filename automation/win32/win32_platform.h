@@ -37,6 +37,9 @@ public:
     // Rests in whole milliseconds up to the wait's due time; the last
     // fraction of a millisecond is polled, so the wait still ends on time.
     void PumpPendingEventsUntil(double due) override;
+    // A running wait holds the fine system timer.
+    void WaitBegins() override;
+    void WaitEnds() override;
 
 private:
     Clock& clock_;

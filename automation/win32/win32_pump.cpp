@@ -12,6 +12,10 @@ std::function<bool(HWND)>& OwnWindows() {
     return isOwn;
 }
 
+// Holds that timeBeginPeriod granted and no timeEndPeriod has given back yet
+// (only the user-interface thread waits).
+int g_fineTimerHolds = 0;
+
 }  // namespace
 
 void SetOwnWindows(std::function<bool(HWND root)> isOwn) { OwnWindows() = std::move(isOwn); }
@@ -50,10 +54,18 @@ void PumpWin32Events(unsigned long restMs) {
     }
 }
 
-TimerResolution::TimerResolution() : active_(timeBeginPeriod(1) == TIMERR_NOERROR) {}
+void HoldFineTimer() {
+    if (timeBeginPeriod(1) == TIMERR_NOERROR) ++g_fineTimerHolds;
+}
 
-TimerResolution::~TimerResolution() {
-    if (active_) timeEndPeriod(1);
+void ReleaseFineTimer() {
+    if (g_fineTimerHolds == 0) return;
+    --g_fineTimerHolds;
+    timeEndPeriod(1);
+}
+
+void ReleaseAllFineTimers() {
+    while (g_fineTimerHolds > 0) ReleaseFineTimer();
 }
 
 }  // namespace Harrow32

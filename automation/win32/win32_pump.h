@@ -25,18 +25,16 @@ void DispatchWin32Message(MSG& msg);
 // posted again, so the main message loop still ends.
 void PumpWin32Events(unsigned long restMs = 1);
 
-// Asks for a 1 ms system timer while it lives, so the pump's short yield
-// lasts about 1 ms on Windows and not a whole timer tick. Hold one for the
-// program's lifetime in main/WinMain.
-class TimerResolution {
-public:
-    TimerResolution();
-    ~TimerResolution();
-    TimerResolution(const TimerResolution&) = delete;
-    TimerResolution& operator=(const TimerResolution&) = delete;
-
-private:
-    bool active_;
-};
+// The 1 ms system timer, asked for only while a wait runs: its short rests
+// in the pump then end about on time on Windows rather than a whole timer
+// tick (about 15.6 ms) late, while a program that is not waiting leaves the
+// machine's timer as it found it. Each hold is one timeBeginPeriod(1); a wait
+// run inside another wait holds one more.
+void HoldFineTimer();
+// Gives back one hold, if any is held.
+void ReleaseFineTimer();
+// Gives back every hold. For ending the program, which may happen inside a
+// wait whose own release then never runs.
+void ReleaseAllFineTimers();
 
 }  // namespace Harrow32

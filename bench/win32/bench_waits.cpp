@@ -18,7 +18,6 @@
 
 #include "harrow32.h"
 #include "win32_platform.h"
-#include "win32_pump.h"
 
 namespace {
 
@@ -47,6 +46,8 @@ public:
         ++count;
         inner_.PumpPendingEventsUntil(due);
     }
+    void WaitBegins() override { inner_.WaitBegins(); }
+    void WaitEnds() override { inner_.WaitEnds(); }
     long count = 0;
 
 private:
@@ -139,7 +140,6 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--server-pid")) serverPid = std::atoi(argv[i + 1]);
     }
-    Harrow32::TimerResolution resolution;
     Harrow32::BindWin32Platform();
     Harrow32::Platform real = Harrow32::Bound();
     CountingPump yielding(*real.pump);

@@ -24,14 +24,24 @@ public:
     // Schedules an event to run in the first pump at or after `time`.
     void At(double time, std::function<void()> event);
     void PumpPendingEvents() override;
-    // Records the due time a wait hands over, then pumps like any pass.
+    // Records the due time a wait hands over, and whether a wait had said it
+    // runs, then pumps like any pass.
     void PumpPendingEventsUntil(double due) override {
         dues.push_back(due);
+        if (waitsRunning <= 0) ++restsOutsideWaits;
         PumpPendingEvents();
     }
+    void WaitBegins() override {
+        ++waitsRunning;
+        ++waitsBegun;
+    }
+    void WaitEnds() override { --waitsRunning; }
 
     int pumps = 0;
     std::vector<double> dues;
+    int waitsRunning = 0;
+    int waitsBegun = 0;
+    int restsOutsideWaits = 0;
 
 private:
     struct Scheduled {

@@ -44,6 +44,7 @@ TEST_F(Waits, OverAtFirstCheckReturnWithoutPumping) {
         EXPECT_EQ(pump.pumps, 0);
         EXPECT_EQ(clock.readings, 2);
         EXPECT_EQ(clock.now, c.start);
+        EXPECT_EQ(pump.waitsBegun, 0);  // so the real pump asks for no fine timer
     }
 }
 
@@ -60,6 +61,27 @@ TEST_F(Waits, HandTheirOwnEndToThePump) {
     Harrow32::WaitWholeSeconds(1);
     ASSERT_FALSE(pump.dues.empty());
     for (double due : pump.dues) EXPECT_DOUBLE_EQ(due, 22.0);
+}
+
+// The real pump holds a fine system timer from WaitBegins to WaitEnds: every
+// rest of a wait must fall inside that span, nested waits hold one each, and
+// nothing is held once the outer wait has returned.
+TEST_F(Waits, TellThePumpTheyRunForExactlyAsLongAsTheyPump) {
+    int inInner = -1, afterInner = -1;
+    pump.At(0.1, [&] {
+        Harrow32::PauseSeconds(0.2);
+        afterInner = pump.waitsRunning;
+    });
+    pump.At(0.15, [&] { inInner = pump.waitsRunning; });
+
+    Harrow32::WaitWholeSeconds(1);
+
+    EXPECT_EQ(inInner, 2);
+    EXPECT_EQ(afterInner, 1);
+    EXPECT_EQ(pump.waitsRunning, 0);
+    EXPECT_EQ(pump.waitsBegun, 2);
+    EXPECT_EQ(pump.restsOutsideWaits, 0);
+    EXPECT_GT(pump.dues.size(), 0u);
 }
 
 TEST_F(Waits, PauseHandlesAClickAndReturnsAtFirstCheckPastItsTime) {

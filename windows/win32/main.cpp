@@ -10,9 +10,8 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Harrow32::BindWin32Platform();
-    // Held for the program's lifetime: the 1 ms timer for the waits, and OLE
-    // for the chat-room component the idler window hosts.
-    Harrow32::TimerResolution resolution;
+    // Held for the program's lifetime: OLE for the chat-room component the
+    // idler window hosts.
     Redoz::ComApartment ole;
 
     Redoz::Win32Toolkit toolkit(instance);

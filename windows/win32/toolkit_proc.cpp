@@ -85,7 +85,7 @@ LRESULT Win32Toolkit::Handle(Window& w, UINT message, WPARAM wParam, LPARAM lPar
         // Closed by the platform's own means (Alt+F4, a taskbar command): the
         // system has no use for its other, hidden windows, so the program
         // ends rather than running on with nothing on the screen.
-        ExitProcess(0);
+        Win32Toolkit::EndProgram();
     default:
         return DefWindowProcW(w.hwnd, message, wParam, lParam);
     }

@@ -101,7 +101,11 @@ double Win32Toolkit::Width(Form form) {
 
 // ---- the program's ends ----
 
-void Win32Toolkit::EndProgram() { ExitProcess(0); }
+void Win32Toolkit::EndProgram() {
+    // The end may come inside a wait, which then never gives its hold back.
+    Harrow32::ReleaseAllFineTimers();
+    ExitProcess(0);
+}
 
 void Win32Toolkit::FailProgram(const std::string& message) { FailNow(message); }
 
@@ -112,6 +116,8 @@ void Win32Toolkit::FailNow(const std::string& message) {
         if (w && w->hwnd)
             for (auto& c : w->controls)
                 if (c.spec->kind == ControlKind::Timer) KillTimer(w->hwnd, static_cast<UINT_PTR>(c.id));
+    // A wait the failure cut short keeps no fine timer while the box stands.
+    Harrow32::ReleaseAllFineTimers();
     MessageBoxW(nullptr, WideFromCp1252(message).c_str(), WideFromUtf8(kProgramName).c_str(),
                 MB_OK | MB_ICONERROR | MB_TASKMODAL);
     ExitProcess(1);

@@ -8,7 +8,6 @@
 
 #include "harrow32.h"
 #include "win32_platform.h"
-#include "win32_pump.h"
 
 namespace {
 
@@ -36,7 +35,6 @@ bool Check(bool ok, const char* what) {
 }  // namespace
 
 int main() {
-    Harrow32::TimerResolution resolution;
     Harrow32::BindWin32Platform();
     Harrow32::Clock& clock = *Harrow32::Bound().clock;
 
