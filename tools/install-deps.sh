@@ -13,6 +13,9 @@ install_deps() {
     command -v import >/dev/null || need+=(imagemagick)
     command -v xdotool >/dev/null || need+=(xdotool)
     command -v python3 >/dev/null || need+=(python3)  # the transcript tool of the end-to-end tests
+    # localedef and the Japanese locale's definition, for the double-byte code page test
+    command -v localedef >/dev/null || need+=(libc-bin)
+    [ -f /usr/share/i18n/locales/ja_JP ] || need+=(locales)
     if [ ${#need[@]} -gt 0 ]; then
         echo "== installing: ${need[*]}"
         local sudo=""

@@ -47,16 +47,19 @@ std::intptr_t User32WindowFunctions::SendMessageA(WindowHandle window, unsigned 
 bool User32WindowFunctions::SendMessageTimeoutA(WindowHandle window, unsigned message,
                                                 std::uintptr_t wParam, std::intptr_t lParam,
                                                 unsigned timeoutMs, std::intptr_t* result) {
+    constexpr UINT kFlags = SMTO_ABORTIFHUNG | SMTO_NORMAL;
     DWORD_PTR answer = 0;
     bool answered = false;
     if (window != 0) {
         // Wine 8 ignores the time-out of an ANSI WM_GETTEXTLENGTH to a window
         // of another program that stopped answering: the call never returns.
-        // The wide form keeps the bound, and under a single-byte code page
-        // such as Windows-1252 it counts the same characters.
-        const auto send = message == WM_GETTEXTLENGTH ? ::SendMessageTimeoutW : ::SendMessageTimeoutA;
-        answered = send(Hwnd(window), message, wParam, lParam, SMTO_ABORTIFHUNG | SMTO_NORMAL, timeoutMs,
-                        &answer) != 0;
+        // The wide form keeps its time-out, so it asks first whether the
+        // window answers at all; its count is not used, because it counts
+        // characters, and under a double-byte code page a text has more bytes.
+        const HWND hwnd = Hwnd(window);
+        const bool answers =
+            message != WM_GETTEXTLENGTH || ::SendMessageTimeoutW(hwnd, message, 0, 0, kFlags, timeoutMs, &answer) != 0;
+        answered = answers && ::SendMessageTimeoutA(hwnd, message, wParam, lParam, kFlags, timeoutMs, &answer) != 0;
     }
     if (result) *result = answered ? static_cast<std::intptr_t>(answer) : 0;
     return answered;

@@ -5,8 +5,9 @@
 
 namespace Harrow32 {
 
-// Reads and sends that can time out use SMTO_ABORTIFHUNG | SMTO_NORMAL
-// (the length question in its wide form, see SendMessageTimeoutA).
+// Reads and sends that can time out use SMTO_ABORTIFHUNG | SMTO_NORMAL; the
+// length question goes first in its wide form, only to learn whether the
+// window answers (see SendMessageTimeoutA).
 class User32WindowFunctions : public WindowFunctions {
 public:
     WindowHandle FindWindowA(const char* className, const char* title) override;

@@ -4,20 +4,23 @@ namespace Standin {
 namespace {
 
 struct Superclass {
-    const char* base;
-    const char* name;
+    const wchar_t* base;
+    const wchar_t* name;
     WNDPROC baseProc;
 };
 
+// Unicode windows, as a client's controls may well be: a program asking one
+// for its text length in the wide form then gets characters, which under a
+// double-byte ANSI code page are fewer than the bytes of the text.
 Superclass g_classes[] = {
-    {"LISTBOX", "_AOL_Listbox", nullptr},
-    {"STATIC", "_AOL_Static", nullptr},
-    {"BUTTON", "_AOL_Icon", nullptr},
+    {L"LISTBOX", L"_AOL_Listbox", nullptr},
+    {L"STATIC", L"_AOL_Static", nullptr},
+    {L"BUTTON", L"_AOL_Icon", nullptr},
 };
 
 template <int Index>
 LRESULT CALLBACK ForwardProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcA(g_classes[Index].baseProc, window, message, wParam, lParam);
+    return CallWindowProcW(g_classes[Index].baseProc, window, message, wParam, lParam);
 }
 
 constexpr WNDPROC kForwarders[] = {ForwardProc<0>, ForwardProc<1>, ForwardProc<2>};
@@ -26,15 +29,15 @@ constexpr WNDPROC kForwarders[] = {ForwardProc<0>, ForwardProc<1>, ForwardProc<2
 
 bool RegisterClientClasses(HINSTANCE instance) {
     for (int i = 0; i < 3; ++i) {
-        WNDCLASSEXA wc = {};
+        WNDCLASSEXW wc = {};
         wc.cbSize = sizeof wc;
-        if (!GetClassInfoExA(nullptr, g_classes[i].base, &wc)) return false;
+        if (!GetClassInfoExW(nullptr, g_classes[i].base, &wc)) return false;
         g_classes[i].baseProc = wc.lpfnWndProc;
         wc.lpfnWndProc = kForwarders[i];
         wc.hInstance = instance;
         wc.lpszClassName = g_classes[i].name;
         wc.style &= ~CS_GLOBALCLASS;
-        if (!RegisterClassExA(&wc)) return false;
+        if (!RegisterClassExW(&wc)) return false;
     }
     return true;
 }

@@ -2,10 +2,13 @@
 // order the minute tick reads them, and writes each with the time it took:
 //   DownloadFileName=[<field as UTF-8>] <milliseconds>
 // NUL characters show as "\0" so a padded read is visible.
-// Its one argument is the output file. Exit 0 after reading; 2 on bad use.
+//   read_download_fields OUTPUT-FILE [--post]
+// With --post it then posts the download line built from the three fields,
+// as the minute tick does. Exit 0 after reading; 2 on bad use.
 #include <cstdio>
 #include <string>
 
+#include "chat_lines.h"
 #include "cp1252.h"
 #include "harrow32.h"
 #include "win32_platform.h"
@@ -24,8 +27,9 @@ std::string Visible(const std::string& field) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: read_download_fields OUTPUT-FILE\n");
+    const bool post = argc == 3 && std::string(argv[2]) == "--post";
+    if (argc != 2 && !post) {
+        std::fprintf(stderr, "usage: read_download_fields OUTPUT-FILE [--post]\n");
         return 2;
     }
     Harrow32::BindWin32Platform();
@@ -41,17 +45,19 @@ int main(int argc, char** argv) {
         {"DownloadPercent", Harrow32::DownloadPercent},
     };
     std::string report;
-    for (const Field& field : fields) {
+    std::string values[3];
+    for (int i = 0; i < 3; ++i) {
         const double start = clock.Seconds();
-        const std::string value = field.read();
+        values[i] = fields[i].read();
         const double ms = (clock.Seconds() - start) * 1000.0;
         char timing[32];
         std::snprintf(timing, sizeof timing, "] %.0f\n", ms);
-        report += std::string(field.name) + "=[" + Visible(value) + timing;
+        report += std::string(fields[i].name) + "=[" + Visible(values[i]) + timing;
     }
     std::FILE* out = std::fopen(argv[1], "wb");
     if (!out) return 2;
     std::fwrite(report.data(), 1, report.size(), out);
     std::fclose(out);
+    if (post) Harrow32::SendChatLine(Redoz::DownloadLine(values[0], values[1], values[2]));
     return 0;
 }
